@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace core::cp1251 {
+
+// The Unicode character of a Windows-1251 byte (0x98, the one unassigned byte, gives U+FFFD).
+char32_t toUnicode(unsigned char byte);
+
+// The Windows-1251 byte of a Unicode character, or '?' when it has none.
+unsigned char fromUnicode(char32_t character);
+
+// Lower-case mapping of the code page: ASCII and Cyrillic letters (Ё, Ђ..Џ and А..Я included).
+unsigned char toLower(unsigned char byte);
+std::string toLower(std::string_view text);
+
+// Windows-1251 bytes to UTF-8 and back ('?' for characters without a byte).
+std::string toUtf8(std::string_view bytes);
+std::string fromUtf8(std::string_view utf8);
+
+// A loaded text file's bytes as Windows-1251: decoded from UTF-8 when the bytes are valid UTF-8
+// with a byte above 127 or a byte-order mark, else taken as they are.
+std::string decodeTextFile(std::string_view bytes);
+
+}  // namespace core::cp1251

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Decimal digits with a leading '-' for negative numbers; no '+', no leading zeros.
+std::string formatInteger(std::int32_t value);
+
+// The number text of a real: correctly rounded to 15 significant digits (ties to even), '.' as
+// the decimal separator whatever the locale, never an exponent, no trailing zeros or point.
+// Infinities give "inf" and "-inf", NaN gives "nan".
+std::string formatReal(double value);
+
+// Optional '-' or '+', then digits up to the first non-digit; no digits give 0. Leading spaces
+// are not skipped. The accumulation wraps around at 32 bits.
+std::int32_t parseInteger(std::string_view text);
+
+// Lenient reading that never fails: a '-' counts only as the first character, other characters
+// are skipped, a second '.' or an exponent letter ends the reading. Every step is a double
+// operation ('0.3' is 0 + 3 * 0.1), so this is deliberately not strtod.
+double parseReal(std::string_view text);
+
+// The nearest integer, exact halves to the even neighbour. NaN gives 0; values beyond the 32-bit
+// range saturate at its ends.
+std::int32_t roundHalfEven(double value);
+
+}  // namespace core

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// A settings file with the semantics of a Windows profile (INI) file: section and key names
+// compared without letter case, spaces around names and values trimmed, one pair of surrounding
+// quotes removed from a value, the first occurrence wins, lines starting with ";" are comments.
+// The file is read at every call and written at every change.
+class ProfileFile {
+ public:
+  explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  // The value, at most 2047 characters; empty when the file, section or key is missing.
+  std::string read(std::string_view section, std::string_view key) const;
+
+  // Replaces the value in place, keeping every other line; creates the section or key when
+  // missing. The file is replaced atomically. False when it could not be written.
+  bool write(std::string_view section, std::string_view key, std::string_view value);
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace core
