@@ -1,0 +1,122 @@
+#include "core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace core {
+
+std::string formatInteger(std::int32_t value) {
+  char buffer[16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string formatReal(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (value == 0) return "0";
+  if (value < 0) return "-" + formatReal(-value);
+
+  // to_chars rounds the exact binary value correctly, ties to even, without the locale:
+  // "d.dddddddddddddde±x" with 15 significant digits.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                    std::chars_format::scientific, 14);
+  const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t e = scientific.find('e');
+  std::string digits;
+  digits.reserve(15);
+  for (char c : scientific.substr(0, e)) {
+    if (c != '.') digits.push_back(c);
+  }
+  const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
+  const int wholeDigits = exponent + 1;  // digits before the point of the rounded value
+
+  std::string text;
+  if (wholeDigits >= 15) {
+    return digits + std::string(static_cast<std::size_t>(wholeDigits - 15), '0');
+  }
+  if (wholeDigits <= 0) {
+    text = "0." + std::string(static_cast<std::size_t>(-wholeDigits), '0') + digits;
+  } else {
+    text = digits.substr(0, static_cast<std::size_t>(wholeDigits)) + "." +
+           digits.substr(static_cast<std::size_t>(wholeDigits));
+  }
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::int32_t parseInteger(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  std::uint32_t accumulated = 0;  // unsigned, so the wrap-around is defined
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    accumulated = accumulated * 10u + static_cast<std::uint32_t>(text[i] - '0');
+  }
+  if (negative) accumulated = 0u - accumulated;
+  return static_cast<std::int32_t>(accumulated);
+}
+
+namespace {
+
+// 10^power by repeated squaring of 10; a negative power gives the reciprocal.
+double powerOfTen(std::int32_t power) {
+  std::uint32_t remaining = power < 0 ? 0u - static_cast<std::uint32_t>(power)
+                                      : static_cast<std::uint32_t>(power);
+  double result = 1;
+  double square = 10;
+  while (remaining != 0) {
+    if (remaining & 1u) result *= square;
+    square *= square;
+    remaining >>= 1;
+  }
+  return power < 0 ? 1 / result : result;
+}
+
+}  // namespace
+
+double parseReal(std::string_view text) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) i = 1;
+  double r = 0;
+  bool inFraction = false;
+  double multiplier = 1;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      const double digit = c - '0';
+      if (inFraction) {
+        multiplier = multiplier * 0.1;
+        r = r + digit * multiplier;
+      } else {
+        r = r * 10 + digit;
+      }
+    } else if (c == '.') {
+      if (inFraction) break;
+      inFraction = true;
+    } else if (c == 'E' || c == 'e') {
+      r = r * powerOfTen(parseInteger(text.substr(i + 1)));
+      break;
+    }
+  }
+  return negative ? -r : r;
+}
+
+std::int32_t roundHalfEven(double value) {
+  if (std::isnan(value)) return 0;
+  double rounded = std::floor(value);
+  const double fraction = value - rounded;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2) != 0)) rounded += 1;
+  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+  if (rounded <= kLowest) return std::numeric_limits<std::int32_t>::min();
+  if (rounded >= kHighest) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(rounded);
+}
+
+}  // namespace core

@@ -1,0 +1,119 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <limits>
+#include <locale>
+
+namespace core {
+namespace {
+
+TEST(FormatReal, GivesFifteenSignificantDigitsWithoutExponent) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {20, "20"},
+      {1.5, "1.5"},
+      {0.05, "0.05"},
+      {-3.25, "-3.25"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {0.00001, "0.00001"},
+      {1e20, "100000000000000000000"},
+      {123456789.123456789, "123456789.123457"},
+      {-0.5, "-0.5"},
+      {380, "380"},
+      {12.3, "12.3"},
+      {-22.1, "-22.1"},
+      {999999999999999.4, "999999999999999"},
+      {999999999999999.6, "1000000000000000"},
+      {1e-20, "0.00000000000000000001"},
+      // An exact tie at the 16th digit goes to the even neighbour.
+      {1234567890123.125, "1234567890123.12"},
+      {1234567890123.375, "1234567890123.38"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {-std::numeric_limits<double>::infinity(), "-inf"},
+      {std::numeric_limits<double>::quiet_NaN(), "nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatReal(c.value), c.text) << c.text;
+}
+
+TEST(FormatReal, IgnoresTheLocaleDecimalComma) {
+  const char* chosen = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8"}) {
+    if (std::setlocale(LC_ALL, name)) {
+      chosen = name;
+      break;
+    }
+  }
+  if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  std::locale::global(std::locale(chosen));
+  EXPECT_EQ(formatReal(12.5), "12.5");
+  EXPECT_EQ(formatReal(-0.333), "-0.333");
+  EXPECT_EQ(parseReal("1.25"), 1.25);
+  std::locale::global(std::locale::classic());
+  std::setlocale(LC_ALL, "C");
+}
+
+TEST(ParseReal, ReadsLenientlyStepByStep) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12.5", 12.5},  {"X12.5", 12.5}, {"x12", 12},     {"-3.25", -3.25}, {" -3", 3},
+      {"1,5", 15},     {"2e3", 2000},   {"1.2.3", 1.2},  {"+7", 7},        {"abc", 0},
+      {"", 0},         {"X-5", 5},      {"12.5.7", 12.5}, {"3e", 3},       {"2.5e-1", 0.25},
+      {"1e999", std::numeric_limits<double>::infinity()},
+      {"-", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseReal(c.text), c.value) << c.text;
+}
+
+TEST(ParseReal, AddsFractionDigitsInDoubleArithmetic) {
+  // 0 + 3 * 0.1 is not the double nearest to 0.3 that strtod would give.
+  EXPECT_EQ(parseReal("0.3"), 3 * 0.1);
+  double multiplier = 0.1 * 0.1;
+  EXPECT_EQ(parseReal("0.07"), 0 + 0 * 0.1 + 7 * multiplier);
+}
+
+TEST(ParseInteger, ReadsDigitsUpToTheFirstOther) {
+  const struct {
+    const char* text;
+    std::int32_t value;
+  } cases[] = {
+      {"12", 12},     {"-3x", -3},  {"12.7", 12}, {"+7", 7}, {"", 0}, {" 5", 0}, {"7.9", 7},
+      {"-", 0},       {"2147483647", 2147483647},
+      {"2147483648", std::numeric_limits<std::int32_t>::min()},  // wraps at 32 bits
+      {"4294967297", 1},
+      {"99999999999", 1215752191},
+      {"-99999999999", -1215752191},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseInteger(c.text), c.value) << c.text;
+}
+
+TEST(RoundHalfEven, SendsExactHalvesToTheEvenNeighbour) {
+  const struct {
+    double value;
+    std::int32_t rounded;
+  } cases[] = {
+      {2.5, 2},    {3.5, 4},   {-2.5, -2}, {183.5, 184}, {-0.5, 0},    {7.9, 8},
+      {-7.9, -8},  {0.49, 0},  {1e300, std::numeric_limits<std::int32_t>::max()},
+      {-1e300, std::numeric_limits<std::int32_t>::min()},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(FormatInteger, WritesPlainDecimal) {
+  EXPECT_EQ(formatInteger(0), "0");
+  EXPECT_EQ(formatInteger(-42), "-42");
+  EXPECT_EQ(formatInteger(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+}
+
+}  // namespace
+}  // namespace core

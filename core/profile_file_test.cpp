@@ -1,0 +1,66 @@
+#include "core/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include "core/file_io.h"
+#include "testing/temp_dir.h"
+
+namespace core {
+namespace {
+
+TEST(ProfileFile, ReadsWithWindowsRules) {
+  testing_support::TempDir dir;
+  const auto path = dir / "pysk.ini";
+  ASSERT_TRUE(writeFileAtomically(path,
+                                  "garbage line without equals\r\n"
+                                  "=value without key\r\n"
+                                  "[other]\r\nsh=9\r\n"
+                                  "[ Params ]\r\n"
+                                  "; sh=comment\r\n"
+                                  "  SH  =  2  \r\n"
+                                  "sh=3\r\n"
+                                  "kod-opus=\"Z1 \"\r\n"
+                                  "flag avto sohr=1\n"
+                                  "empty=\r\n"
+                                  "[params]\r\nx=500\r\n"));
+  ProfileFile file(path);
+  EXPECT_EQ(file.read("params", "sh"), "2");  // the first occurrence wins
+  EXPECT_EQ(file.read("PARAMS", "Kod-Opus"), "Z1 ");
+  EXPECT_EQ(file.read("params", "flag avto sohr"), "1");
+  EXPECT_EQ(file.read("params", "empty"), "");
+  EXPECT_EQ(file.read("params", "x"), "");  // only the first section of a name is read
+  EXPECT_EQ(file.read("params", "missing"), "");
+  EXPECT_EQ(file.read("nowhere", "sh"), "");
+  EXPECT_EQ(ProfileFile(dir / "none.ini").read("params", "sh"), "");
+}
+
+TEST(ProfileFile, WritesInPlaceAndKeepsEveryOtherLine) {
+  testing_support::TempDir dir;
+  const auto path = dir / "pysk.ini";
+  ASSERT_TRUE(writeFileAtomically(path, "; my notes\r\n[params]\r\nsh=1\r\nx=300\r\n\r\n[more]\r\na=b"));
+  ProfileFile file(path);
+  ASSERT_TRUE(file.write("params", "SH", "2"));
+  ASSERT_TRUE(file.write("params", "kod-pod", "Z4"));
+  ASSERT_TRUE(file.write("new", "k", "v"));
+  EXPECT_EQ(readWholeFile(path),
+            "; my notes\r\n[params]\r\nSH=2\r\nx=300\r\nkod-pod=Z4\r\n\r\n[more]\r\na=b\r\n"
+            "[new]\r\nk=v\r\n");
+}
+
+TEST(ProfileFile, CreatesAMissingFileAndKeepsValuesOnOneLine) {
+  testing_support::TempDir dir;
+  ProfileFile file(dir / "pysk.ini");
+  ASSERT_TRUE(file.write("params", "kod-opus", "M3\r\n[evil]"));
+  EXPECT_EQ(readWholeFile(dir / "pysk.ini"), "[params]\r\nkod-opus=M3  [evil]\r\n");
+  EXPECT_FALSE(ProfileFile(dir / "missing" / "pysk.ini").write("params", "sh", "1"));
+}
+
+TEST(ProfileFile, CutsLongValues) {
+  testing_support::TempDir dir;
+  ProfileFile file(dir / "pysk.ini");
+  ASSERT_TRUE(file.write("params", "sh", std::string(5000, '7')));
+  EXPECT_EQ(file.read("params", "sh").size(), 2047u);
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,87 @@
+#include "core/virtual_clock.h"
+
+#include <algorithm>
+
+namespace core {
+
+class VirtualClock::VirtualTimer : public Timer {
+ public:
+  VirtualTimer(VirtualClock& clock, Repeat repeat, std::function<void()> onExpiry)
+      : clock_(clock), repeat_(repeat), onExpiry_(std::move(onExpiry)) {
+    clock_.timers_.push_back(this);
+  }
+  ~VirtualTimer() override { std::erase(clock_.timers_, this); }
+
+  void start(std::chrono::milliseconds interval) override {
+    interval_ = interval;
+    due_ = clock_.now_ + interval;
+    sequence_ = clock_.nextSequence_++;
+    active_ = true;
+  }
+  void stop() override { active_ = false; }
+  bool isActive() const override { return active_; }
+
+  // Moves to the next period (or stops) before the handler runs, so the handler may stop or
+  // restart the timer.
+  void fire() {
+    if (repeat_ == Repeat::Periodic) {
+      due_ += std::max(interval_, std::chrono::milliseconds(1));
+      sequence_ = clock_.nextSequence_++;
+    } else {
+      active_ = false;
+    }
+    onExpiry_();
+  }
+
+  bool firesBefore(const VirtualTimer& other) const {
+    return due_ != other.due_ ? due_ < other.due_ : sequence_ < other.sequence_;
+  }
+  std::chrono::milliseconds due() const { return due_; }
+
+ private:
+  VirtualClock& clock_;
+  Repeat repeat_;
+  std::function<void()> onExpiry_;
+  std::chrono::milliseconds interval_{0};
+  std::chrono::milliseconds due_{0};
+  std::uint64_t sequence_ = 0;
+  bool active_ = false;
+};
+
+VirtualClock::VirtualClock() = default;
+
+VirtualClock::~VirtualClock() = default;
+
+std::unique_ptr<Timer> VirtualClock::createTimer(Repeat repeat, std::function<void()> onExpiry) {
+  return std::make_unique<VirtualTimer>(*this, repeat, std::move(onExpiry));
+}
+
+VirtualClock::VirtualTimer* VirtualClock::nextDue() const {
+  VirtualTimer* next = nullptr;
+  for (VirtualTimer* timer : timers_) {
+    if (timer->isActive() && (!next || timer->firesBefore(*next))) next = timer;
+  }
+  return next;
+}
+
+bool VirtualClock::runNext() {
+  VirtualTimer* next = nextDue();
+  if (!next) return false;
+  now_ = std::max(now_, next->due());
+  next->fire();
+  return true;
+}
+
+void VirtualClock::advanceBy(std::chrono::milliseconds duration) {
+  const auto until = now_ + duration;
+  for (VirtualTimer* next = nextDue(); next && next->due() <= until; next = nextDue()) runNext();
+  now_ = until;
+}
+
+std::uint64_t VirtualClock::runUntilIdle(std::uint64_t maxFirings) {
+  std::uint64_t fired = 0;
+  while (fired < maxFirings && runNext()) ++fired;
+  return fired;
+}
+
+}  // namespace core

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The project's front door.
+#   ./run.sh penscribe [ARGS]   install what is missing, build, write G-code for the example text
+#                               and start the writer
+#   ./run.sh strokesmith        the same for the font editor
+#   ./run.sh test               install, build and run the whole test suite
+#   ./run.sh sanitize           the test suite built with AddressSanitizer and UBSan
+#   ./run.sh fuzz [SECONDS]     build the fuzz targets with clang and run each for SECONDS (30)
+#   ./run.sh bench              build and run the benchmarks
+# Every command is idempotent and quick when nothing changed.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl1-mesa-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  hershey-fonts-data libhersheyfont-dev
+  locales xvfb xauth
+  clang libclang-rt-14-dev
+)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_dependencies() {
+  local missing=()
+  for package in "${PACKAGES[@]}"; do
+    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+      "${missing[@]}"
+  fi
+  # The number text must not follow the locale: the tests run one with a decimal comma.
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    as_root locale-gen >/dev/null
+  fi
+}
+
+# build DIR [CMAKE OPTIONS...]
+build() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja "$@"
+  fi
+  cmake --build "$dir" -- -j"$(nproc)"
+}
+
+command=${1:-penscribe}
+[ $# -gt 0 ] && shift
+case "$command" in
+  penscribe)
+    install_dependencies
+    build build
+    bin=build/bin
+    echo "Writing G-code for examples/greeting.txt with the default font:"
+    "$bin/penscribe" --batch examples/greeting.txt
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display: start the window with  xvfb-run -a $bin/penscribe  or on a desktop."
+      exit 0
+    fi
+    exec "$bin/penscribe" "$@"
+    ;;
+  strokesmith)
+    install_dependencies
+    build build
+    exec build/bin/strokesmith "$@"
+    ;;
+  test)
+    install_dependencies
+    build build
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ;;
+  sanitize)
+    install_dependencies
+    build build-asan -DPENSCRIBE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 penscribe|strokesmith|test|sanitize" >&2
+    exit 2
+    ;;
+esac
