@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/scheduler.h"
+#include "writer/engine/file_trash.h"
+#include "writer/engine/layout_settings.h"
+#include "writer/engine/preview_painter.h"
+#include "writer/engine/run_state.h"
+#include "writer/engine/writer_questions.h"
+#include "writer/engine/writer_view.h"
+
+namespace writer {
+
+// What the writer is built on; all references must outlive the Writer.
+struct WriterEnvironment {
+  core::Scheduler& scheduler;
+  WriterQuestions& questions;
+  PreviewPainter& preview;
+  FileTrash& trash;
+  WriterView& view;
+  // The folder that plays the program folder: pysk.ini, Fonts/, G-c/, dat/ lie in it.
+  std::filesystem::path programFolder;
+};
+
+// The G-code writer without its window: text walk, run loop, layout, preview mapping, output
+// lines and files, settings, font and queue. Every call runs to completion on the caller's
+// thread; timers come from the scheduler.
+class Writer {
+ public:
+  explicit Writer(WriterEnvironment environment);
+  ~Writer();
+
+  // Start-up: settings, layout reset, position reset, first line, Stopped, pen codes and the
+  // auto-save flag, the default font, numbering from 0. The folder watch is the window's.
+  void start();
+
+  // The user's actions.
+  void toggleRunState();
+  void saveOutput();  // the Save button
+  void erase();       // the Erase button
+  // The font dialog's choice: false when the name is not accepted (the window then shows its
+  // message); a missing file loads nothing.
+  bool chooseFont(const std::string& path);
+  void loadTextFile(const std::filesystem::path& path);  // a file dropped on the window
+  void editText(std::string bytes);                      // the user changed the text area
+  void editSetting(SettingField field, std::string text, std::size_t caret);
+  void editPenDownCode(std::string text);
+  void editPenUpCode(std::string text);
+  // A file was added to the watched folder "dat" (full path).
+  void fileAdded(const std::string& path);
+
+  // Queries for the window and the batch mode.
+  RunState runState() const;
+  bool autoSave() const;  // "flag avto sohr" is 0
+  const std::vector<std::string>& outputLines() const;
+  const std::string& text() const;  // the text area, Windows-1251 bytes
+  const std::string& settingText(SettingField field) const;
+  const std::string& penDownCode() const;
+  const std::string& penUpCode() const;
+  std::filesystem::path watchedFolder() const;
+  std::size_t queueLength() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace writer

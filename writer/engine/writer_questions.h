@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace writer {
+
+// Everything the writer asks or tells the user. Texts are UTF-8, with CR LF line breaks as the
+// programs' own messages have them; titles are UTF-8 too. The window answers with modal message
+// boxes (no icon), the batch mode and the tests in code.
+class WriterQuestions {
+ public:
+  virtual ~WriterQuestions() = default;
+  // "Следующий холст\r\nThe next canvas" with OK and Cancel; true for OK.
+  virtual bool confirmNextCanvas(const std::string& text, const std::string& title) = 0;
+  // The "font is not selected" warning (OK and Cancel; the answer makes no difference).
+  virtual void warnFontNotSelected(const std::string& text, const std::string& title) = 0;
+  // A formula failure: caption "String-Debug", the failure's message.
+  virtual void showFormulaFailure(const std::string& text) = 0;
+  // A problem the user can act on and that must not pass silently (a file that could not be
+  // written, moved or read).
+  virtual void reportProblem(const std::string& text) = 0;
+};
+
+}  // namespace writer

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "writer/engine/layout_settings.h"
+#include "writer/engine/run_state.h"
+
+namespace writer {
+
+// What the writer tells its window about changes the user did not type himself. Texts are
+// Windows-1251 bytes. Every call has an empty default, so the batch mode and tests override
+// only what they watch.
+class WriterView {
+ public:
+  virtual ~WriterView() = default;
+  virtual void runStateChanged(RunState) {}
+  // The output list: a line appended, the first count lines removed, or all removed.
+  virtual void outputLineAppended(const std::string& /*line*/) {}
+  virtual void outputLinesRemoved(std::size_t /*count*/) {}
+  virtual void outputCleared() {}
+  // The text area's content was replaced (a loaded file) or emptied.
+  virtual void textAreaReplaced(const std::string& /*bytes*/) {}
+  // A settings field's text was set by the program (loaded, recomputed or corrected).
+  virtual void settingTextChanged(SettingField, const std::string& /*text*/) {}
+  // The pen-code fields were set from the settings file.
+  virtual void penCodesLoaded(const std::string& /*penDown*/, const std::string& /*penUp*/) {}
+  virtual void saveButtonVisibilityChanged(bool /*visible*/) {}
+  // The queue list: a path appended, the list cleared, an item selected.
+  virtual void queueItemAppended(const std::string& /*path*/) {}
+  virtual void queueCleared() {}
+  virtual void queueItemSelected(std::size_t /*index*/) {}
+  // An output file was written.
+  virtual void outputFileWritten(const std::filesystem::path&) {}
+};
+
+}  // namespace writer
