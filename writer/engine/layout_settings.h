@@ -1,5 +1,66 @@
 #pragma once
-// (being written)
+
+#include <array>
+#include <string>
+
+#include "core/formula.h"
+#include "core/profile_file.h"
+#include "core/real_entry.h"
+#include "core/value.h"
+#include "writer/engine/formula_reporter.h"
+
 namespace writer {
+
 enum class SettingField { FontSize, LineInterval, RightField, CanvasWidth, CanvasHeight };
-}
+
+class SettingsListener {
+ public:
+  virtual ~SettingsListener() = default;
+  // A field's text was set by the program (loaded, recomputed or corrected on reading).
+  virtual void settingTextChanged(SettingField field, const std::string& text) = 0;
+  // The canvas height was changed by the user and written.
+  virtual void canvasHeightChanged(double height) = 0;
+};
+
+// The five layout settings with their two kinds: font size and right-hand field are texts read
+// with parseReal; line interval and canvas size are real-number entry fields. Every change is
+// written to the settings file at once.
+class LayoutSettings {
+ public:
+  LayoutSettings(core::ProfileFile& profile, FormulaReporter& reporter,
+                 SettingsListener& listener);
+
+  // Replaces every field's text from the settings file, silently.
+  void loadSettings();
+  // The user changed a field's text.
+  void edit(SettingField field, std::string text, std::size_t caret);
+
+  // The values as the layout reads them: texts for the text kind; a real or none for the
+  // number kind, after the entry rule has corrected the text.
+  core::Value fontSize() const;
+  core::Value rightField() const;
+  core::Value lineInterval();
+  core::Value canvasWidth();
+  core::Value canvasHeight();
+
+  const std::string& text(SettingField field) const;
+
+ private:
+  core::RealEntryField& entry(SettingField field);
+  core::Value readEntry(SettingField field);
+  void changeEntry(SettingField field, std::string text, std::size_t caret);
+
+  // Constant after construction.
+  core::ProfileFile& profile_;
+  FormulaReporter& reporter_;
+  SettingsListener& listener_;
+  // State.
+  std::string fontSize_ = "1";
+  std::string rightField_ = "35";
+  core::RealEntryField lineInterval_{"20"};
+  core::RealEntryField canvasWidth_{"300"};
+  core::RealEntryField canvasHeight_{"400"};
+  core::Formula lineIntervalRule_{"(%1 * %2)+5", 2, core::Formula::ResultKind::Real};
+};
+
+}  // namespace writer

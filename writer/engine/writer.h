@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class Writer {
   // message); a missing file loads nothing.
   bool chooseFont(const std::string& path);
   void loadTextFile(const std::filesystem::path& path);  // a file dropped on the window
+  // Loads a font file without the name test (a font named by a queued or batch file).
+  void loadFontFile(const std::filesystem::path& path);
   void editText(std::string bytes);                      // the user changed the text area
   void editSetting(SettingField field, std::string text, std::size_t caret);
   void editPenDownCode(std::string text);
@@ -56,7 +59,7 @@ class Writer {
   // Queries for the window and the batch mode.
   RunState runState() const;
   bool autoSave() const;  // "flag avto sohr" is 0
-  const std::vector<std::string>& outputLines() const;
+  const std::deque<std::string>& outputLines() const;
   const std::string& text() const;  // the text area, Windows-1251 bytes
   const std::string& settingText(SettingField field) const;
   const std::string& penDownCode() const;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/glyph_table.h"
+#include "core/scheduler.h"
+#include "writer/engine/writer_questions.h"
+
+namespace writer {
+
+class FontListener {
+ public:
+  virtual ~FontListener() = default;
+  // One command of the current glyph per tick; the final empty command too.
+  virtual void onCommand(const std::string& command) = 0;
+  // Once per walk, just before the final empty onCommand.
+  virtual void onGlyphDone() = 0;
+};
+
+// Keeps the one loaded font and walks the chosen glyph one command per 1 ms tick.
+class FontLoader {
+ public:
+  FontLoader(std::filesystem::path programFolder, core::Scheduler& scheduler,
+             WriterQuestions& questions, FontListener& listener);
+
+  // Replaces the table with the file's lines; a missing file (or a folder) keeps the old font.
+  void loadFont(const std::filesystem::path& path);
+  void loadDefaultFont();
+  // Takes table line code as the current glyph; the next tick yields command 0.
+  void selectGlyph(int code);
+  void startWalk();
+  // Warns that no font is selected when the table's text sorts below "255".
+  void checkFontSelected(const std::string& text);
+
+  const core::GlyphTable& table() const { return table_; }
+  bool walking() const { return pacing_->isActive(); }
+
+ private:
+  void tick();
+
+  // Constant after construction.
+  std::filesystem::path programFolder_;
+  WriterQuestions& questions_;
+  FontListener& listener_;
+  std::unique_ptr<core::Timer> pacing_;
+  // State.
+  core::GlyphTable table_;
+  std::string glyph_;         // the current glyph line, a copy taken by selectGlyph
+  bool glyphHasBar_ = false;  // a line without "|" has no commands
+  std::size_t cursor_ = 0;    // where the next command starts in glyph_
+};
+
+}  // namespace writer

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+
+#include "core/formula.h"
+
+namespace writer {
+
+// Where a failed formula is reported; the step that asked for it ends there.
+class FormulaReporter {
+ public:
+  virtual ~FormulaReporter() = default;
+  virtual void formulaFailed(const core::FormulaFailure& failure) = 0;
+};
+
+// The formula's result, or nothing after reporting its failure.
+inline std::optional<core::Value> evaluateOrReport(core::Formula& formula,
+                                                   std::initializer_list<core::Value> arguments,
+                                                   FormulaReporter& reporter) {
+  auto outcome = formula.evaluate(arguments);
+  if (auto* failure = std::get_if<core::FormulaFailure>(&outcome)) {
+    reporter.formulaFailed(*failure);
+    return std::nullopt;
+  }
+  return std::get<core::Value>(outcome);
+}
+
+}  // namespace writer

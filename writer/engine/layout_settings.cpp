@@ -1,0 +1,110 @@
+#include "writer/engine/layout_settings.h"
+
+#include "core/number_text.h"
+
+namespace writer {
+namespace {
+
+constexpr const char* kSection = "params";
+
+const char* keyOf(SettingField field) {
+  switch (field) {
+    case SettingField::FontSize: return "sh";
+    case SettingField::LineInterval: return "ms-int";
+    case SettingField::RightField: return "otstup";
+    case SettingField::CanvasWidth: return "x";
+    case SettingField::CanvasHeight: return "y";
+  }
+  return "";
+}
+
+}  // namespace
+
+LayoutSettings::LayoutSettings(core::ProfileFile& profile, FormulaReporter& reporter,
+                               SettingsListener& listener)
+    : profile_(profile), reporter_(reporter), listener_(listener) {}
+
+void LayoutSettings::loadSettings() {
+  for (SettingField field : {SettingField::RightField, SettingField::FontSize,
+                             SettingField::LineInterval, SettingField::CanvasWidth,
+                             SettingField::CanvasHeight}) {
+    std::string value = profile_.read(kSection, keyOf(field));
+    if (field == SettingField::FontSize) {
+      fontSize_ = std::move(value);
+    } else if (field == SettingField::RightField) {
+      rightField_ = std::move(value);
+    } else {
+      entry(field).setSilently(std::move(value));
+    }
+    listener_.settingTextChanged(field, text(field));
+  }
+}
+
+void LayoutSettings::edit(SettingField field, std::string newText, std::size_t caret) {
+  switch (field) {
+    case SettingField::FontSize: {
+      fontSize_ = std::move(newText);
+      const auto interval = evaluateOrReport(
+          lineIntervalRule_, {core::Value(core::parseReal(fontSize_)), lineInterval()},
+          reporter_);
+      if (!interval) return;
+      const std::string intervalText = interval->toText();
+      changeEntry(SettingField::LineInterval, intervalText, intervalText.size());
+      listener_.settingTextChanged(SettingField::LineInterval, lineInterval_.text());
+      profile_.write(kSection, keyOf(field), fontSize_);
+      return;
+    }
+    case SettingField::RightField:
+      rightField_ = std::move(newText);
+      profile_.write(kSection, keyOf(field), rightField_);
+      return;
+    default: {
+      const std::string typed = newText;
+      changeEntry(field, std::move(newText), caret);
+      if (entry(field).text() != typed) listener_.settingTextChanged(field, entry(field).text());
+      return;
+    }
+  }
+}
+
+void LayoutSettings::changeEntry(SettingField field, std::string newText, std::size_t caret) {
+  const auto value = entry(field).change(std::move(newText), caret);
+  if (!value) return;
+  profile_.write(kSection, keyOf(field), core::formatReal(*value));
+  if (field == SettingField::CanvasHeight) listener_.canvasHeightChanged(*value);
+}
+
+core::Value LayoutSettings::fontSize() const { return core::Value(fontSize_); }
+core::Value LayoutSettings::rightField() const { return core::Value(rightField_); }
+core::Value LayoutSettings::lineInterval() { return readEntry(SettingField::LineInterval); }
+core::Value LayoutSettings::canvasWidth() { return readEntry(SettingField::CanvasWidth); }
+core::Value LayoutSettings::canvasHeight() { return readEntry(SettingField::CanvasHeight); }
+
+core::Value LayoutSettings::readEntry(SettingField field) {
+  core::RealEntryField& fieldEntry = entry(field);
+  const std::string before = fieldEntry.text();
+  const auto value = fieldEntry.read();
+  if (fieldEntry.text() != before) listener_.settingTextChanged(field, fieldEntry.text());
+  return value ? core::Value(*value) : core::Value();
+}
+
+const std::string& LayoutSettings::text(SettingField field) const {
+  switch (field) {
+    case SettingField::FontSize: return fontSize_;
+    case SettingField::RightField: return rightField_;
+    case SettingField::LineInterval: return lineInterval_.text();
+    case SettingField::CanvasWidth: return canvasWidth_.text();
+    case SettingField::CanvasHeight: return canvasHeight_.text();
+  }
+  return fontSize_;
+}
+
+core::RealEntryField& LayoutSettings::entry(SettingField field) {
+  switch (field) {
+    case SettingField::CanvasWidth: return canvasWidth_;
+    case SettingField::CanvasHeight: return canvasHeight_;
+    default: return lineInterval_;
+  }
+}
+
+}  // namespace writer

@@ -1,0 +1,75 @@
+#include "writer/engine/line_layout.h"
+
+#include "core/text_rules.h"
+
+namespace writer {
+
+LineLayout::LineLayout(LayoutSettings& settings, PreviewCanvas& preview,
+                       FormulaReporter& reporter, LayoutListener& listener)
+    : settings_(settings),
+      preview_(preview),
+      reporter_(reporter),
+      listener_(listener),
+      reader_(core::ReaderVariant::Writer, [this] { return settings_.fontSize().toReal(); },
+              *this) {}
+
+void LineLayout::placeLine(std::string_view command) { reader_.readLine(command); }
+
+void LineLayout::xUpdated() {
+  const double x = reader_.currentX() + xOffset_;
+  absX_ = core::Value(x);
+  if (x > lineRight_) lineRight_ = x;
+}
+
+void LineLayout::yUpdated() { absY_ = core::Value(reader_.currentY() + lineBase_); }
+
+void LineLayout::travelTo() { preview_.moveTo(absX_, absY_); }
+
+void LineLayout::drawTo() { preview_.lineTo(absX_, absY_); }
+
+void LineLayout::checkCharacter(std::string_view character) {
+  const int code = character.empty() ? 0 : static_cast<unsigned char>(character[0]);
+  if (code != 10 && code != 13) {
+    const auto reach = evaluateOrReport(rightEdgeTest_, {absX_, settings_.rightField()}, reporter_);
+    if (!reach) return;
+    if (core::compareValues(*reach, settings_.canvasWidth(), core::Relation::GreaterOrEqual)) {
+      listener_.newLineNeeded();
+    }
+  }
+  const auto room =
+      evaluateOrReport(roomTest_, {core::Value(lineBase_), settings_.lineInterval()}, reporter_);
+  if (!room) return;
+  if (core::compareValues(*room, core::Value(16), core::Relation::LessOrEqual)) {
+    listener_.canvasFull(*room);
+  } else {
+    listener_.characterAccepted();
+  }
+}
+
+void LineLayout::advanceCharacter() { xOffset_ = lineRight_; }
+
+void LineLayout::newLine() {
+  lineBase_ = lineBase_ - settings_.lineInterval().toReal();
+  lineRight_ = 0;
+  xOffset_ = 0;
+}
+
+void LineLayout::resetLayout() {
+  preview_.clear();
+  lineBase_ = settings_.canvasHeight().toReal();
+  lineRight_ = 0;
+  xOffset_ = 0;
+  listener_.outputCleared();
+}
+
+void LineLayout::nextCanvas() {
+  preview_.clear();
+  lineBase_ = settings_.canvasHeight().toReal();
+  listener_.characterAccepted();
+  newLine();
+  listener_.outputCleared();
+}
+
+void LineLayout::canvasHeightChanged(double height) { lineBase_ = height; }
+
+}  // namespace writer

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "core/formula.h"
+#include "core/glyph_line_reader.h"
+#include "core/value.h"
+#include "writer/engine/formula_reporter.h"
+#include "writer/engine/layout_settings.h"
+#include "writer/engine/preview_canvas.h"
+
+namespace writer {
+
+class LayoutListener {
+ public:
+  virtual ~LayoutListener() = default;
+  // Answered at once with newLine(), before the check goes on.
+  virtual void newLineNeeded() = 0;
+  // The canvas has no room; roomSum is the room test's sum (line base plus line interval).
+  virtual void canvasFull(const core::Value& roomSum) = 0;
+  virtual void characterAccepted() = 0;
+  virtual void outputCleared() = 0;
+};
+
+// Places glyphs left to right and line by line on a canvas of fixed size, turning glyph
+// coordinates into absolute ones and drawing them on the preview.
+class LineLayout : private core::GlyphReaderListener {
+ public:
+  LineLayout(LayoutSettings& settings, PreviewCanvas& preview, FormulaReporter& reporter,
+             LayoutListener& listener);
+
+  void placeLine(std::string_view command);
+  // Raises at most one newLineNeeded, then exactly one of canvasFull and characterAccepted
+  // (neither when a formula fails).
+  void checkCharacter(std::string_view character);
+  void advanceCharacter();
+  void newLine();
+  void resetLayout();
+  void nextCanvas();
+  void canvasHeightChanged(double height);
+
+  // The current point: the integer 0 until a first coordinate is placed, reals afterwards.
+  const core::Value& absX() const { return absX_; }
+  const core::Value& absY() const { return absY_; }
+  double lineBase() const { return lineBase_; }
+
+ private:
+  void xUpdated() override;
+  void yUpdated() override;
+  void travelTo() override;
+  void drawTo() override;
+
+  // Constant after construction.
+  LayoutSettings& settings_;
+  PreviewCanvas& preview_;
+  FormulaReporter& reporter_;
+  LayoutListener& listener_;
+  core::GlyphLineReader reader_;
+  core::Formula rightEdgeTest_{"%1+%2", 2, core::Formula::ResultKind::Real};
+  core::Formula roomTest_{"%1 + %2", 2, core::Formula::ResultKind::Real};
+  // State.
+  double xOffset_ = 0;
+  double lineRight_ = 0;
+  double lineBase_ = 0;
+  core::Value absX_{0};
+  core::Value absY_{0};
+};
+
+}  // namespace writer

@@ -1,0 +1,65 @@
+#include "writer/engine/output_files.h"
+
+#include "core/file_io.h"
+#include "core/number_text.h"
+#include "core/profile_file.h"
+#include "core/text_rules.h"
+
+namespace writer {
+
+OutputFiles::OutputFiles(std::filesystem::path programFolder, core::Scheduler& scheduler,
+                         OutputList& output, FileTrash& trash, WriterQuestions& questions,
+                         FormulaReporter& reporter, WriterView& view)
+    : programFolder_(std::move(programFolder)),
+      output_(output),
+      trash_(trash),
+      questions_(questions),
+      reporter_(reporter),
+      view_(view),
+      clearTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
+                                        [this] { output_.removeSaved(); })) {}
+
+std::filesystem::path OutputFiles::pathOf(const core::Value& number) const {
+  return core::fillTemplate("%1/G-c/%2.nc", {core::Value(programFolder_.string()), number});
+}
+
+void OutputFiles::resetNumbering() { fileNumber_ = core::Formula("%1 + 1", 1, core::Formula::ResultKind::Real); }
+
+void OutputFiles::saveOutput() {
+  const auto number = evaluateOrReport(fileNumber_, {fileNumber_.lastResult()}, reporter_);
+  if (!number) return;
+  const std::filesystem::path path = pathOf(*number);
+  if (output_.size() > 0) {
+    if (!writeFile(path)) return;  // the lines stay in the list for another try
+    output_.markSaved();
+  }
+  if (!clearTimer_->isActive()) clearTimer_->start(std::chrono::milliseconds(90));
+}
+
+bool OutputFiles::writeFile(const std::filesystem::path& path) {
+  const std::string shown = path.lexically_normal().string();
+  if (!writtenSinceStart_.contains(path) && core::isExistingFile(path) &&
+      !trash_.moveToTrash(path)) {
+    questions_.reportProblem("Не удалось убрать в корзину прежний файл " + shown +
+                             "\r\nThe earlier file could not be moved to the trash: " + shown +
+                             "\r\nThe lines stay in the output list.");
+    return false;
+  }
+  std::string bytes;
+  for (const std::string& line : output_.lines()) bytes += line + "\r\n";
+  std::string reason;
+  if (!core::writeFileAtomically(path, bytes, &reason)) {
+    questions_.reportProblem("Не удалось записать файл " + shown + "\r\nCould not write " + shown +
+                             " (" + reason + ").\r\nThe lines stay in the output list.");
+    return false;
+  }
+  writtenSinceStart_.insert(path);
+  view_.outputFileWritten(path);
+  return true;
+}
+
+int readAutoSaveFlag(const core::ProfileFile& profile) {
+  return core::parseInteger(profile.read("params", "flag avto sohr"));
+}
+
+}  // namespace writer

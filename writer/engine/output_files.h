@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/formula.h"
+#include "core/scheduler.h"
+#include "writer/engine/file_trash.h"
+#include "writer/engine/formula_reporter.h"
+#include "writer/engine/output_list.h"
+#include "writer/engine/writer_questions.h"
+#include "writer/engine/writer_view.h"
+
+namespace writer {
+
+// Writes the output list to numbered files "G-c/N.nc" in the program folder. The saved lines
+// leave the list 90 ms after a save that wrote them; a save that could not be written is
+// reported and keeps its lines. A file left by an earlier start is moved to the trash before
+// its number is written again.
+class OutputFiles {
+ public:
+  OutputFiles(std::filesystem::path programFolder, core::Scheduler& scheduler, OutputList& output,
+              FileTrash& trash, WriterQuestions& questions, FormulaReporter& reporter,
+              WriterView& view);
+
+  // Takes the next number and writes the list to its file (nothing is written for an empty
+  // list, but the number is used all the same).
+  void saveOutput();
+  // The numbering starts again: the next file is number 1.
+  void resetNumbering();
+
+  // The path of file number n.
+  std::filesystem::path pathOf(const core::Value& number) const;
+
+ private:
+  bool writeFile(const std::filesystem::path& path);
+
+  // Constant after construction.
+  std::filesystem::path programFolder_;
+  OutputList& output_;
+  FileTrash& trash_;
+  WriterQuestions& questions_;
+  FormulaReporter& reporter_;
+  WriterView& view_;
+  std::unique_ptr<core::Timer> clearTimer_;
+  // State.
+  core::Formula fileNumber_{"%1 + 1", 1, core::Formula::ResultKind::Real};
+  std::set<std::filesystem::path> writtenSinceStart_;
+};
+
+// The auto-save flag "flag avto sohr" of the settings file (0 when missing).
+int readAutoSaveFlag(const core::ProfileFile& profile);
+
+}  // namespace writer

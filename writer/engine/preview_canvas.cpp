@@ -1,0 +1,36 @@
+#include "writer/engine/preview_canvas.h"
+
+#include "core/number_text.h"
+
+namespace writer {
+
+PreviewCanvas::PreviewCanvas(PreviewPainter& painter, std::function<core::Value()> canvasHeight,
+                             FormulaReporter& reporter)
+    : painter_(painter), canvasHeight_(std::move(canvasHeight)), reporter_(reporter) {}
+
+std::optional<Pixel> PreviewCanvas::pixelOf(const core::Value& x, const core::Value& y) {
+  const auto row = evaluateOrReport(rowRule_, {y, canvasHeight_()}, reporter_);
+  if (!row) return std::nullopt;
+  // Pixels are 16-bit; coordinates beyond that range wrap around.
+  return Pixel{static_cast<std::int16_t>(core::roundHalfEven(x.toReal())),
+               static_cast<std::int16_t>(row->toInteger())};
+}
+
+void PreviewCanvas::moveTo(const core::Value& x, const core::Value& y) {
+  if (const auto pixel = pixelOf(x, y)) pen_ = *pixel;
+}
+
+void PreviewCanvas::lineTo(const core::Value& x, const core::Value& y) {
+  const auto pixel = pixelOf(x, y);
+  if (!pixel) return;
+  painter_.drawSegment(pen_, *pixel);
+  painter_.requestRepaint();
+  pen_ = *pixel;
+}
+
+void PreviewCanvas::clear() {
+  painter_.requestRepaint();
+  painter_.fillBackground();
+}
+
+}  // namespace writer

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "core/formula.h"
+#include "core/value.h"
+#include "writer/engine/formula_reporter.h"
+#include "writer/engine/preview_painter.h"
+
+namespace writer {
+
+// Maps layout coordinates to preview pixels (one unit per pixel, Y up from the canvas bottom)
+// and draws the pen's moves.
+class PreviewCanvas {
+ public:
+  // canvasHeight is read at every call that maps a point.
+  PreviewCanvas(PreviewPainter& painter, std::function<core::Value()> canvasHeight,
+                FormulaReporter& reporter);
+
+  // The pen position becomes the pixel of (x, y); nothing is drawn.
+  void moveTo(const core::Value& x, const core::Value& y);
+  // A segment from the pen position to the pixel of (x, y), which becomes the pen position.
+  void lineTo(const core::Value& x, const core::Value& y);
+  // Asks for a repaint, then fills the picture with the background; the pen stays.
+  void clear();
+
+  Pixel penPosition() const { return pen_; }
+
+ private:
+  std::optional<Pixel> pixelOf(const core::Value& x, const core::Value& y);
+
+  PreviewPainter& painter_;
+  std::function<core::Value()> canvasHeight_;
+  FormulaReporter& reporter_;
+  core::Formula rowRule_{"%1-(2*%1) + %2", 2, core::Formula::ResultKind::Integer};
+  Pixel pen_;
+};
+
+}  // namespace writer

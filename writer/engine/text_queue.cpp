@@ -1,0 +1,122 @@
+#include "writer/engine/text_queue.h"
+
+#include "core/file_io.h"
+#include "core/text_rules.h"
+
+namespace writer {
+namespace {
+
+constexpr std::chrono::milliseconds kDelay(90);
+
+// Leading and trailing spaces and control characters are not part of a reported name.
+std::string trimName(std::string_view name) {
+  const auto kept = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+  std::size_t first = 0;
+  while (first < name.size() && !kept(name[first])) ++first;
+  std::size_t last = name.size();
+  while (last > first && !kept(name[last - 1])) --last;
+  return std::string(name.substr(first, last - first));
+}
+
+}  // namespace
+
+std::optional<std::string> fontNameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of(path.find('/') != std::string::npos ? '/' : '\\');
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (const std::size_t dot = base.rfind('.'); dot != std::string::npos) base.resize(dot);
+  const std::size_t dash = base.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  std::string font = base.substr(dash + 1);
+  if (font.empty() || font == "." || font == ".." ||
+      font.find_first_of("/\\") != std::string::npos) {
+    return std::nullopt;
+  }
+  return font;
+}
+
+TextQueue::TextQueue(std::filesystem::path programFolder, core::Scheduler& scheduler,
+                     TextWalker& walker, FileTrash& trash, WriterQuestions& questions,
+                     FormulaReporter& reporter, WriterView& view, QueueListener& listener)
+    : programFolder_(std::move(programFolder)),
+      walker_(walker),
+      trash_(trash),
+      questions_(questions),
+      reporter_(reporter),
+      view_(view),
+      listener_(listener),
+      checkTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
+                                        [this] {
+                                          if (queueActive_) return;
+                                          queueActive_ = true;
+                                          advance();
+                                        })),
+      textLoadTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
+                                           [this] {
+                                             if (!loadText(pendingText_)) advance();
+                                           })) {}
+
+std::filesystem::path TextQueue::watchedFolder() const {
+  return core::fillTemplate("%1dat", {core::Value(programFolder_.string())});
+}
+
+void TextQueue::fileAdded(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string full = folder + trimName(slash == std::string::npos ? path : path.substr(slash + 1));
+  if (!core::matchMask(full, "*.txt", true)) return;
+  items_.push_back(full);
+  view_.queueItemAppended(full);
+  queueChanged();
+}
+
+void TextQueue::queueChanged() {
+  if (listener_.runStopped() && !checkTimer_->isActive()) checkTimer_->start(kDelay);
+}
+
+void TextQueue::advance() {
+  while (true) {
+    const auto index = evaluateOrReport(queueIndex_, {queueIndex_.lastResult()}, reporter_);
+    if (!index) return;
+    const double position = index->toReal();
+    if (position >= static_cast<double>(items_.size())) {
+      const bool wasEmpty = items_.empty();
+      items_.clear();
+      queueIndex_ = core::Formula("%1 +1", 1, core::Formula::ResultKind::Real, -1);
+      queueActive_ = false;
+      view_.queueCleared();
+      // Clearing an empty list changes nothing, so an idle writer does not poll every 90 ms.
+      if (!wasEmpty) queueChanged();
+      return;
+    }
+    const auto item = static_cast<std::size_t>(position);
+    view_.queueItemSelected(item);
+    const std::string path = items_[item];
+    if (!core::isExistingFile(path)) continue;  // vanished before its turn
+
+    if (const auto font = fontNameOf(path)) {
+      const std::string fontPath =
+          core::fillTemplate("%2Fonts/%1.shom", {core::Value(*font), core::Value(programFolder_.string())});
+      if (core::isExistingFile(fontPath)) {
+        listener_.queuedFontFound(fontPath);
+        pendingText_ = path;
+        if (!textLoadTimer_->isActive()) textLoadTimer_->start(kDelay);
+        return;
+      }
+    }
+    if (loadText(path)) return;
+  }
+}
+
+bool TextQueue::loadText(const std::string& path) {
+  // A file that vanished before its text could be read is skipped: no run on a stale text.
+  if (!walker_.loadTextFile(path)) return false;
+  if (core::isExistingFile(path) && !trash_.moveToTrash(path)) {
+    questions_.reportProblem("Не удалось убрать в корзину " + path +
+                             "\r\nCould not move the queued file " + path +
+                             " to the trash; its text waits in the text area for Start.");
+  }
+  if (!core::isExistingFile(path)) listener_.queuedTextLoaded();
+  return true;
+}
+
+}  // namespace writer

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/formula.h"
+#include "core/scheduler.h"
+#include "writer/engine/file_trash.h"
+#include "writer/engine/formula_reporter.h"
+#include "writer/engine/text_walker.h"
+#include "writer/engine/writer_questions.h"
+#include "writer/engine/writer_view.h"
+
+namespace writer {
+
+class QueueListener {
+ public:
+  virtual ~QueueListener() = default;
+  virtual void queuedFontFound(const std::filesystem::path& fontPath) = 0;
+  virtual void queuedTextLoaded() = 0;
+  // Whether the run is stopped, so that a change of the queue may start a check.
+  virtual bool runStopped() const = 0;
+};
+
+// The text files that arrive in the folder "dat", worked through one at a time: an optional
+// font named after the first "-" of the file name, the text, the trash, the run.
+class TextQueue {
+ public:
+  TextQueue(std::filesystem::path programFolder, core::Scheduler& scheduler, TextWalker& walker,
+            FileTrash& trash, WriterQuestions& questions, FormulaReporter& reporter,
+            WriterView& view, QueueListener& listener);
+
+  // The folder watch reports an added file (its full path).
+  void fileAdded(const std::string& path);
+  // Takes the next queued file.
+  void advance();
+
+  std::filesystem::path watchedFolder() const;
+  std::size_t length() const { return items_.size(); }
+  const std::vector<std::string>& items() const { return items_; }
+
+ private:
+  void queueChanged();
+  // Loads the text, moves the file to the trash and starts the run; false when the file could
+  // not be read.
+  bool loadText(const std::string& path);
+
+  // Constant after construction.
+  std::filesystem::path programFolder_;
+  TextWalker& walker_;
+  FileTrash& trash_;
+  WriterQuestions& questions_;
+  FormulaReporter& reporter_;
+  WriterView& view_;
+  QueueListener& listener_;
+  std::unique_ptr<core::Timer> checkTimer_;
+  std::unique_ptr<core::Timer> textLoadTimer_;
+  // State.
+  std::vector<std::string> items_;
+  core::Formula queueIndex_{"%1 +1", 1, core::Formula::ResultKind::Real, -1};
+  bool queueActive_ = false;
+  std::string pendingText_;  // the file whose text follows its font
+};
+
+// The font a queued file's base name asks for: the text after its first "-". Nothing when the
+// name has no "-", or when the font name is empty or is not a plain file name ("/", "\", "." or
+// "..").
+std::optional<std::string> fontNameOf(const std::string& path);
+
+}  // namespace writer

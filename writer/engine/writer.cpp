@@ -1,0 +1,187 @@
+#include "writer/engine/writer.h"
+
+#include "core/glyph_table.h"
+#include "core/profile_file.h"
+#include "writer/engine/font_loader.h"
+#include "writer/engine/line_layout.h"
+#include "writer/engine/output_files.h"
+#include "writer/engine/output_line_builder.h"
+#include "writer/engine/output_list.h"
+#include "writer/engine/pen_codes.h"
+#include "writer/engine/preview_canvas.h"
+#include "writer/engine/text_queue.h"
+#include "writer/engine/text_walker.h"
+
+namespace writer {
+
+// The parts of the writer and the run loop that wires their signals together.
+struct Writer::Parts : FormulaReporter,
+                       SettingsListener,
+                       LayoutListener,
+                       FontListener,
+                       TextWalkerListener,
+                       QueueListener {
+  explicit Parts(WriterEnvironment environment)
+      : env(std::move(environment)),
+        profile(env.programFolder / "pysk.ini"),
+        settings(profile, *this, *this),
+        penCodes(profile),
+        preview(env.preview, [this] { return settings.canvasHeight(); }, *this),
+        layout(settings, preview, *this, *this),
+        output(env.view),
+        builder(layout, settings, penCodes, output),
+        files(env.programFolder, env.scheduler, output, env.trash, env.questions, *this, env.view),
+        font(env.programFolder, env.scheduler, env.questions, *this),
+        walker(*this),
+        queue(env.programFolder, env.scheduler, walker, env.trash, env.questions, *this, env.view,
+              *this),
+        nextCanvasTimer(env.scheduler.createTimer(core::Scheduler::Repeat::Once,
+                                                  [this] { layout.nextCanvas(); })) {}
+
+  // Run control.
+  void toggleRunState() {
+    runState = runState == RunState::Stopped ? RunState::Running : RunState::Stopped;
+    env.view.runStateChanged(runState);
+    if (runState == RunState::Running) walker.step();
+  }
+  void stopRun() {
+    if (runState == RunState::Running) toggleRunState();
+  }
+  void eraseRequested() {
+    layout.resetLayout();
+    walker.resetPosition();
+    layout.newLine();
+  }
+
+  // FormulaReporter.
+  void formulaFailed(const core::FormulaFailure& failure) override {
+    env.questions.showFormulaFailure(failure.writerMessage());
+  }
+
+  // SettingsListener.
+  void settingTextChanged(SettingField field, const std::string& text) override {
+    env.view.settingTextChanged(field, text);
+  }
+  void canvasHeightChanged(double height) override { layout.canvasHeightChanged(height); }
+
+  // TextWalkerListener.
+  void characterReady(const std::string& character) override {
+    currentCharacter = character;
+    layout.checkCharacter(character);
+  }
+  void textEnded() override {
+    stopRun();
+    walker.clearText();
+    if (autoSaveFlag == 0) files.saveOutput();
+    if (queue.length() > 0) queue.advance();
+  }
+  void textEdited(const std::string& text) override { font.checkFontSelected(text); }
+  void textReplaced(const std::string& text) override { env.view.textAreaReplaced(text); }
+
+  // LayoutListener.
+  void newLineNeeded() override { layout.newLine(); }
+  void canvasFull(const core::Value& roomSum) override {
+    if (!env.questions.confirmNextCanvas("Следующий холст\r\nThe next canvas", roomSum.toText())) {
+      return;  // the run stays Running and takes no character until Start is pressed twice
+    }
+    files.saveOutput();
+    if (!nextCanvasTimer->isActive()) nextCanvasTimer->start(std::chrono::milliseconds(90));
+  }
+  void characterAccepted() override {
+    const int code = currentCharacter.empty() ? 0 : static_cast<unsigned char>(currentCharacter[0]);
+    font.selectGlyph(code);
+    font.startWalk();
+    if (code == 10) layout.newLine();
+  }
+  void outputCleared() override { output.clear(); }
+
+  // FontListener.
+  void onCommand(const std::string& command) override {
+    layout.placeLine(command);
+    builder.addCommand(command);
+  }
+  void onGlyphDone() override {
+    layout.advanceCharacter();
+    if (runState == RunState::Running) walker.step();
+  }
+
+  // QueueListener.
+  void queuedFontFound(const std::filesystem::path& fontPath) override { font.loadFont(fontPath); }
+  void queuedTextLoaded() override { toggleRunState(); }
+  bool runStopped() const override { return runState == RunState::Stopped; }
+
+  // Constant after construction.
+  WriterEnvironment env;
+  core::ProfileFile profile;
+  // The parts, in the order they depend on each other.
+  LayoutSettings settings;
+  PenCodes penCodes;
+  PreviewCanvas preview;
+  LineLayout layout;
+  OutputList output;
+  OutputLineBuilder builder;
+  OutputFiles files;
+  FontLoader font;
+  TextWalker walker;
+  TextQueue queue;
+  std::unique_ptr<core::Timer> nextCanvasTimer;
+  // State.
+  RunState runState = RunState::Stopped;
+  int autoSaveFlag = 0;
+  std::string currentCharacter;
+};
+
+Writer::Writer(WriterEnvironment environment)
+    : parts_(std::make_unique<Parts>(std::move(environment))) {}
+
+Writer::~Writer() = default;
+
+void Writer::start() {
+  Parts& p = *parts_;
+  p.settings.loadSettings();
+  p.eraseRequested();
+  p.runState = RunState::Stopped;
+  p.env.view.runStateChanged(p.runState);
+  p.penCodes.load();
+  p.env.view.penCodesLoaded(p.penCodes.penDown(), p.penCodes.penUp());
+  p.autoSaveFlag = readAutoSaveFlag(p.profile);
+  p.env.view.saveButtonVisibilityChanged(p.autoSaveFlag != 0);
+  p.font.loadDefaultFont();
+  p.files.resetNumbering();
+}
+
+void Writer::toggleRunState() { parts_->toggleRunState(); }
+void Writer::saveOutput() { parts_->files.saveOutput(); }
+void Writer::erase() { parts_->eraseRequested(); }
+
+bool Writer::chooseFont(const std::string& path) {
+  if (!core::isAcceptedFontName(path)) return false;
+  parts_->font.loadFont(path);
+  return true;
+}
+
+void Writer::loadTextFile(const std::filesystem::path& path) { parts_->walker.loadTextFile(path); }
+void Writer::loadFontFile(const std::filesystem::path& path) { parts_->font.loadFont(path); }
+void Writer::editText(std::string bytes) { parts_->walker.editText(std::move(bytes)); }
+
+void Writer::editSetting(SettingField field, std::string text, std::size_t caret) {
+  parts_->settings.edit(field, std::move(text), caret);
+}
+
+void Writer::editPenDownCode(std::string text) { parts_->penCodes.setPenDown(std::move(text)); }
+void Writer::editPenUpCode(std::string text) { parts_->penCodes.setPenUp(std::move(text)); }
+void Writer::fileAdded(const std::string& path) { parts_->queue.fileAdded(path); }
+
+RunState Writer::runState() const { return parts_->runState; }
+bool Writer::autoSave() const { return parts_->autoSaveFlag == 0; }
+const std::deque<std::string>& Writer::outputLines() const { return parts_->output.lines(); }
+const std::string& Writer::text() const { return parts_->walker.text(); }
+const std::string& Writer::settingText(SettingField field) const {
+  return parts_->settings.text(field);
+}
+const std::string& Writer::penDownCode() const { return parts_->penCodes.penDown(); }
+const std::string& Writer::penUpCode() const { return parts_->penCodes.penUp(); }
+std::filesystem::path Writer::watchedFolder() const { return parts_->queue.watchedFolder(); }
+std::size_t Writer::queueLength() const { return parts_->queue.length(); }
+
+}  // namespace writer
