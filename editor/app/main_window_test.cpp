@@ -1,0 +1,305 @@
+#include "editor/app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/file_io.h"
+#include "core/virtual_clock.h"
+#include "editor/app/drawing_surface.h"
+#include "editor/engine/test_fakes.h"
+#include "testing/temp_dir.h"
+
+namespace editor {
+namespace {
+
+using std::chrono::milliseconds;
+
+class QtApplication : public ::testing::Environment {
+ public:
+  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[16] = "editor_app_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+const QRgb kYellow = qRgb(255, 255, 36);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+// A small font: line 65 ('A') holds one stroke, the others a few kinds of undefined lines.
+std::string fixtureFont() {
+  std::string bytes;
+  for (int code = 0; code < 70; ++code) {
+    if (code == 65) bytes += "G0 X1 Y2 Z4|G1 Z0|G1 X3 Y2|G0 Z4|";
+    if (code == 66) bytes += "G0 X0 Y0 Z4|G1 Z0|G1 X2 Y0|G0 Z4|";
+    if (code == 32) bytes += "space";
+    if (code == 48) bytes += "G0 X1 Y1 Z4";
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fontPath = dir / "tiny.shom";
+    ASSERT_TRUE(core::writeFileAtomically(fontPath, fixtureFont()));
+    window.show();
+  }
+
+  template <typename T>
+  T* child(const char* name) {
+    T* widget = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QPushButton* button(const char* name) { return child<QPushButton>(name); }
+
+  void openFontAndChoose(int code) {
+    dialogs.openPaths.push_back(fontPath.string());
+    QTest::mouseClick(button("chooseFontButton"), Qt::LeftButton);
+    clock.advanceBy(milliseconds(1000));
+    auto* list = child<QListWidget>("characterList");
+    QListWidgetItem* item = list->item(code);
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    clock.runUntilIdle(1000);  // the stored glyph's walk
+  }
+
+  // One mouse message with exactly these buttons and modifiers, as the window system sends it.
+  void send(QEvent::Type type, QPoint position, Qt::MouseButton button, Qt::MouseButtons buttons,
+            Qt::KeyboardModifiers modifiers = {}) {
+    QMouseEvent event(type, position, surface().mapToGlobal(position), button, buttons, modifiers);
+    QApplication::sendEvent(&surface(), &event);
+  }
+
+  DrawingSurface& surface() { return window.surface(); }
+  QRgb pixel(int x, int y) { return surface().picture().pixel(x, y); }
+  QString drawnCode() { return child<QLineEdit>("drawnCodeEdit")->text(); }
+
+  testing_support::TempDir dir;
+  std::filesystem::path fontPath;
+  core::VirtualClock clock;
+  testing::ScriptedDialogs dialogs;
+  MainWindow window{clock, dialogs};
+};
+
+TEST_F(MainWindowTest, StartsWithTheControlsInPlaceAndOnlyTheFontButtonShown) {
+  EXPECT_EQ(window.windowTitle(), "Strokesmith ");
+  EXPECT_EQ(window.geometry(), QRect(10, 10, 768, 599));
+  EXPECT_EQ(window.font().family(), "MS Sans Serif");
+  struct Control {
+    const char* name;
+    QRect geometry;
+    bool visible;
+  };
+  const Control controls[] = {
+      {"chooseFontButton", {120, 264, 160, 65}, true},
+      {"drawnCodeEdit", {40, 10, 680, 20}, false},
+      {"storedCodeEdit", {20, 535, 720, 20}, false},
+      {"characterList", {15, 39, 75, 440}, false},
+      {"codeLabel", {20, 485, 59, 34}, true},
+      {"overwriteButton", {110, 50, 170, 40}, false},
+      {"confirmButton", {110, 110, 170, 40}, false},
+      {"cancelButton", {110, 160, 170, 40}, false},
+      {"clearButton", {145, 215, 105, 30}, false},
+      {"drawingField", {295, 35, 442, 494}, false},
+  };
+  for (const Control& c : controls) {
+    SCOPED_TRACE(c.name);
+    QWidget* widget = child<QWidget>(c.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), c.geometry);
+    EXPECT_EQ(widget->isVisible(), c.visible);
+  }
+  EXPECT_EQ(button("chooseFontButton")->text(), "Выбрать шрифт\nChoose a font");
+  EXPECT_EQ(button("confirmButton")->text(), "Подтвердить перезапись\nConfirm Overwrite");
+  EXPECT_TRUE(button("overwriteButton")->font().bold());
+  EXPECT_EQ(child<QListWidget>("characterList")->font().pointSize(), 14);
+  EXPECT_EQ(surface().size(), QSize(410, 422));
+  EXPECT_EQ(surface().mapTo(&window, QPoint(0, 0)), QPoint(310, 53));
+  EXPECT_EQ(child<QLineEdit>("sizeEntry")->text(), "1");
+}
+
+TEST_F(MainWindowTest, OpeningListsTheCharactersAfterOneSecond) {
+  dialogs.openPaths.push_back(fontPath.string());
+  QTest::mouseClick(button("chooseFontButton"), Qt::LeftButton);
+  auto* list = child<QListWidget>("characterList");
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_FALSE(button("chooseFontButton")->isVisible());
+  EXPECT_TRUE(child<QLineEdit>("storedCodeEdit")->isVisible());
+  EXPECT_EQ(list->count(), 0);
+  clock.advanceBy(milliseconds(1000));
+  ASSERT_EQ(list->count(), 70);
+  EXPECT_EQ(list->item(65)->text(), "A");
+  EXPECT_EQ(list->item(32)->text(), "space ");
+  EXPECT_EQ(list->item(48)->text(), "G0 X1 Y1 Z4 ");
+  EXPECT_EQ(list->item(1)->text(), " ");
+}
+
+TEST_F(MainWindowTest, ChosenGlyphIsRedrawnInBlue) {
+  openFontAndChoose(65);
+  EXPECT_TRUE(child<QWidget>("drawingField")->isVisible());
+  EXPECT_TRUE(button("overwriteButton")->isVisible());
+  EXPECT_EQ(child<QLabel>("codeLabel")->text(), "65");
+  EXPECT_EQ(child<QLineEdit>("sizeEntry")->text(), "10");
+  EXPECT_EQ(child<QLineEdit>("storedCodeEdit")->text(), "G0 X1 Y2 Z4|G1 Z0|G1 X3 Y2|G0 Z4|");
+  // The stroke runs from (10, 176) to (30, 176), 5 pixels wide.
+  for (QPoint p :
+       {QPoint(10, 176), QPoint(20, 176), QPoint(30, 176), QPoint(20, 174), QPoint(20, 178)}) {
+    EXPECT_EQ(pixel(p.x(), p.y()), kBlue) << p.x() << "," << p.y();
+  }
+  for (QPoint p : {QPoint(20, 171), QPoint(20, 181), QPoint(36, 176), QPoint(100, 100)}) {
+    EXPECT_EQ(pixel(p.x(), p.y()), kYellow) << p.x() << "," << p.y();
+  }
+}
+
+TEST_F(MainWindowTest, LeftDragBecomesCommandsAndARedStroke) {
+  openFontAndChoose(67);
+  QTest::mouseMove(&surface(), QPoint(123, 57));
+  QTest::mousePress(&surface(), Qt::LeftButton, {}, QPoint(123, 57));
+  QTest::mouseMove(&surface(), QPoint(130, 57));
+  QTest::mouseRelease(&surface(), Qt::LeftButton, {}, QPoint(130, 57));
+
+  EXPECT_EQ(drawnCode(), "G0 X12.3 Y14.3 Z4|G1 Z0|G1 X12.3 Y14.3|G1 X13 Y14.3|G0 Z4|");
+  for (QPoint p : {QPoint(123, 57), QPoint(126, 57), QPoint(130, 57), QPoint(126, 55)}) {
+    EXPECT_EQ(pixel(p.x(), p.y()), kRed) << p.x() << "," << p.y();
+  }
+  EXPECT_EQ(pixel(126, 62), kYellow);
+}
+
+TEST_F(MainWindowTest, CornerPixelsGiveTheEdgeUnits) {
+  openFontAndChoose(67);
+  send(QEvent::MouseMove, {0, 0}, Qt::NoButton, Qt::NoButton);
+  send(QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, {409, 421}, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {409, 421}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(drawnCode(), "G0 X0 Y20 Z4|G1 Z0|G1 X0 Y20|G1 X40.9 Y-22.1|G0 Z4|");
+}
+
+TEST_F(MainWindowTest, RightButtonAndModifiersDoNotDraw) {
+  struct Case {
+    const char* name;
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"right", Qt::RightButton, {}, "G0 X5 Y15 Z4|G1 Z0|G0 Z4|"},
+      {"middle", Qt::MiddleButton, {}, "G0 X5 Y15 Z4|G1 Z0|G0 Z4|"},
+      {"left with Shift", Qt::LeftButton, Qt::ShiftModifier, "G0 X5 Y15 Z4|G1 Z0|G1 X5 Y15|G0 Z4|"},
+      {"left with Ctrl", Qt::LeftButton, Qt::ControlModifier,
+       "G0 X5 Y15 Z4|G1 Z0|G1 X5 Y15|G0 Z4|"},
+      {"left with Alt", Qt::LeftButton, Qt::AltModifier, "G0 X5 Y15 Z4|G1 Z0|G1 X5 Y15|G0 Z4|"},
+  };
+  openFontAndChoose(67);
+  QTest::mouseClick(button("overwriteButton"), Qt::LeftButton);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTest::mouseClick(button("clearButton"), Qt::LeftButton);
+    send(QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::NoButton, c.modifiers);
+    send(QEvent::MouseButtonPress, {50, 50}, c.button, c.button, c.modifiers);
+    send(QEvent::MouseMove, {90, 50}, Qt::NoButton, c.button, c.modifiers);
+    send(QEvent::MouseMove, {90, 90}, Qt::NoButton, c.button, c.modifiers);
+    send(QEvent::MouseButtonRelease, {90, 90}, c.button, Qt::NoButton, c.modifiers);
+    EXPECT_EQ(drawnCode(), c.expected);
+    EXPECT_EQ(pixel(70, 50), kYellow);
+    EXPECT_EQ(pixel(90, 70), kYellow);
+  }
+}
+
+TEST_F(MainWindowTest, ReleaseOutsideTheSurfaceIsNotSeen) {
+  openFontAndChoose(67);
+  send(QEvent::MouseMove, {400, 100}, Qt::NoButton, Qt::NoButton);
+  send(QEvent::MouseButtonPress, {400, 100}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, {450, 100}, Qt::NoButton, Qt::LeftButton);  // outside: dropped
+  send(QEvent::MouseButtonRelease, {450, 100}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(drawnCode(), "G0 X40 Y10 Z4|G1 Z0|G1 X40 Y10|");
+}
+
+TEST_F(MainWindowTest, OverwriteConfirmCancelAndClear) {
+  openFontAndChoose(66);
+  auto visibleButtons = [this] {
+    std::string shown;
+    for (const char* name : {"overwriteButton", "confirmButton", "cancelButton", "clearButton"}) {
+      if (button(name)->isVisible()) shown += std::string(name) + " ";
+    }
+    return shown;
+  };
+  EXPECT_EQ(visibleButtons(), "overwriteButton ");
+
+  QTest::mouseClick(button("overwriteButton"), Qt::LeftButton);
+  EXPECT_EQ(visibleButtons(), "confirmButton cancelButton clearButton ");
+  EXPECT_EQ(child<QLineEdit>("sizeEntry")->text(), "0.1");
+
+  QTest::mouseClick(button("confirmButton"), Qt::LeftButton);  // nothing drawn yet
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "0");
+  EXPECT_EQ(visibleButtons(), "confirmButton cancelButton clearButton ");
+
+  QTest::mouseMove(&surface(), QPoint(200, 200));
+  QTest::mouseClick(&surface(), Qt::LeftButton, {}, QPoint(200, 200));
+  EXPECT_EQ(pixel(200, 200), kRed);
+  QTest::mouseClick(button("clearButton"), Qt::LeftButton);
+  EXPECT_EQ(drawnCode(), "");
+  EXPECT_EQ(pixel(200, 200), kYellow);
+  EXPECT_EQ(visibleButtons(), "confirmButton cancelButton clearButton ");
+
+  QTest::mouseClick(&surface(), Qt::LeftButton, {}, QPoint(200, 200));
+  QTest::mouseClick(button("cancelButton"), Qt::LeftButton);
+  EXPECT_EQ(visibleButtons(), "");
+  EXPECT_EQ(drawnCode(), "");
+  EXPECT_EQ(window.session().fontStore().line(66), "G0 X0 Y0 Z4|G1 Z0|G1 X2 Y0|G0 Z4|");
+
+  child<QListWidget>("characterList")->setCurrentRow(65);
+  QTest::mouseClick(button("overwriteButton"), Qt::LeftButton);
+  QTest::mouseClick(&surface(), Qt::LeftButton, {}, QPoint(200, 200));
+  QTest::keyClicks(child<QLineEdit>("drawnCodeEdit"), "x");  // typed text is what is stored
+  QTest::mouseClick(button("confirmButton"), Qt::LeftButton);
+  EXPECT_EQ(window.session().fontStore().line(65), "G0 X20 Y0 Z4|G1 Z0|G1 X20 Y0|G0 Z4|x");
+  EXPECT_EQ(visibleButtons(), "");
+  EXPECT_EQ(pixel(200, 200), kYellow);
+}
+
+TEST_F(MainWindowTest, SavedFontDiffersOnlyInTheChangedLine) {
+  openFontAndChoose(67);
+  QTest::mouseClick(button("overwriteButton"), Qt::LeftButton);
+  QTest::mouseMove(&surface(), QPoint(100, 200));
+  QTest::mousePress(&surface(), Qt::LeftButton, {}, QPoint(100, 200));
+  QTest::mouseMove(&surface(), QPoint(150, 150));
+  QTest::mouseRelease(&surface(), Qt::LeftButton, {}, QPoint(150, 150));
+  QTest::mouseClick(button("confirmButton"), Qt::LeftButton);
+
+  const auto saved = dir / "saved.shom";
+  dialogs.answers = {Answer::Ok};
+  dialogs.savePaths = {saved.string()};
+  window.close();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Сохранить изменения?\r\nSave changes?");
+
+  std::string expected = fixtureFont();
+  const std::size_t line67 = [&] {
+    std::size_t at = 0;
+    for (int i = 0; i < 67; ++i) at = expected.find("\r\n", at) + 2;
+    return at;
+  }();
+  expected.insert(line67, "G0 X10 Y0 Z4|G1 Z0|G1 X10 Y0|G1 X15 Y5|G0 Z4|");
+  EXPECT_EQ(core::readWholeFile(saved), expected);
+  EXPECT_EQ(core::readWholeFile(fontPath), fixtureFont());  // the opened file is untouched
+}
+
+}  // namespace
+}  // namespace editor
