@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/glyph_table.h"
+#include "glyph_mapping.h"
+#include "hershey_font.h"
+#include "stroke_glyph.h"
+
+namespace fontimport {
+
+// The glyphs of a font being built, one per Windows-1251 code. A code keeps the first glyph
+// placed at it, so sources given earlier win.
+class GlyphSet {
+ public:
+  static constexpr int kCodeCount = 256;
+
+  // Places glyph at code unless that code already has one; false when it was not placed (the
+  // code is taken or outside 0..255).
+  bool place(int code, StrokeGlyph glyph);
+
+  // The glyph at code, or nothing (also for a code outside 0..255).
+  const std::optional<StrokeGlyph>& at(int code) const;
+
+  // The font file's table: 256 lines, line n the glyph code of code n with every point
+  // multiplied by scale, an empty line for a code without a glyph.
+  core::GlyphTable toTable(double scale) const;
+
+ private:
+  std::array<std::optional<StrokeGlyph>, kCodeCount> glyphs_;
+};
+
+// Places the glyphs of the printable ASCII slots 32..126 at the same codes; returns how many
+// were placed.
+int placeAsciiGlyphs(GlyphSet& set, const HersheyFont& font);
+
+// Places, for every row of the table that names fontName, the glyph of its slot at its code;
+// returns how many were placed.
+int placeMappedGlyphs(GlyphSet& set, const HersheyFont& font, std::string_view fontName,
+                      const std::vector<GlyphMapping>& table);
+
+}  // namespace fontimport

@@ -1,0 +1,85 @@
+// Checks the default font that the build generates into Fonts/1.shom.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/glyph_table.h"
+#include "core/number_text.h"
+#include "font_import/glyph_code.h"
+
+namespace {
+
+const core::GlyphTable& defaultFont() {
+  static const std::optional<core::GlyphTable> table = core::readFontFile(DEFAULT_FONT_PATH);
+  static const core::GlyphTable kEmpty;
+  return table ? *table : kEmpty;
+}
+
+// Printable ASCII and the 66 Russian letters: А..я, Ё and ё.
+std::vector<int> requiredCodes() {
+  std::vector<int> codes;
+  for (int code = 33; code <= 126; ++code) codes.push_back(code);
+  for (int code = 192; code <= 255; ++code) codes.push_back(code);
+  codes.push_back(168);
+  codes.push_back(184);
+  return codes;
+}
+
+TEST(DefaultFontTest, HasALineForEveryWindows1251Code) {
+  EXPECT_EQ(defaultFont().lineCount(), 256u) << DEFAULT_FONT_PATH;
+}
+
+TEST(DefaultFontTest, EveryPrintableAsciiCharacterAndRussianLetterDraws) {
+  const std::vector<int> codes = requiredCodes();
+  ASSERT_EQ(codes.size(), 94u + 66u);
+  for (const int code : codes) {
+    const std::string line = defaultFont().line(code);
+    EXPECT_TRUE(core::isDefinedGlyph(line)) << code;
+    EXPECT_NE(line.find("G1 X"), std::string::npos) << code << ": " << line;
+  }
+}
+
+TEST(DefaultFontTest, SpaceIsATravelAlongTheBaseline) {
+  const std::string line = defaultFont().line(32);
+  EXPECT_TRUE(core::isDefinedGlyph(line));
+  const std::string travel = core::glyphCommand(line, 0);
+  EXPECT_TRUE(travel.starts_with("G0 X") && travel.ends_with(" Y0 Z4")) << travel;
+  EXPECT_GT(core::parseReal(travel.substr(4)), 0);
+  EXPECT_EQ(core::glyphCommand(line, 1), "");
+}
+
+TEST(DefaultFontTest, ControlCodesAreUndefined) {
+  for (int code = 0; code < 32; ++code) EXPECT_EQ(defaultFont().line(code), "") << code;
+  EXPECT_EQ(defaultFont().line(127), "");
+}
+
+TEST(DefaultFontTest, GlyphsEndAtTheirAdvanceAndFitTheLineInterval) {
+  for (int code = 0; code < 256; ++code) {
+    const std::string line = defaultFont().line(code);
+    if (line.empty()) continue;
+    // The final travel to the baseline sets the advance: no stroke reaches further right.
+    const std::string last = line.substr(line.rfind('|', line.size() - 2) + 1);
+    ASSERT_TRUE(last.starts_with("G0 X") && last.ends_with(" Y0 Z4|")) << code << ": " << last;
+    const fontimport::StrokeGlyph glyph = fontimport::readGlyphCode(line);
+    EXPECT_EQ(glyph.advance, core::parseReal(last.substr(4, last.find(' ', 4) - 4))) << code;
+    // At font size 1 lines lie 20 apart: no glyph reaches the baseline of the line above.
+    if (const auto box = fontimport::inkBounds(glyph)) {
+      EXPECT_LE(box->top, 20) << code;
+      EXPECT_GE(box->bottom, -5) << code;
+    }
+  }
+}
+
+TEST(DefaultFontTest, CapitalLettersStandOnTheBaseline) {
+  // H, Н, Й (with a breve above) and Ё (with dots above).
+  for (const int code : {int{'H'}, int{'E'}, 205, 201, 168}) {
+    const auto box = fontimport::inkBounds(fontimport::readGlyphCode(defaultFont().line(code)));
+    ASSERT_TRUE(box) << code;
+    EXPECT_EQ(box->bottom, 0) << code;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+# Lays out the folders next to the programs (run at every build with -DPROGRAM_FOLDER=...):
+# empty "G-c" and "dat", and a "pysk.ini" with the writer's initial settings only when there is
+# none yet, so the settings a user has changed survive a rebuild.
+if(NOT PROGRAM_FOLDER)
+  message(FATAL_ERROR "PROGRAM_FOLDER is not set")
+endif()
+file(MAKE_DIRECTORY "${PROGRAM_FOLDER}/G-c" "${PROGRAM_FOLDER}/dat")
+
+set(settings "${PROGRAM_FOLDER}/pysk.ini")
+if(NOT EXISTS "${settings}")
+  # Written beside the target and renamed over it, so an interrupted build leaves no half file.
+  file(WRITE "${settings}.new"
+    "[params]\r\n"
+    "sh=1\r\n"
+    "ms-int=20\r\n"
+    "otstup=35\r\n"
+    "x=300\r\n"
+    "y=400\r\n"
+    "kod-opus=Z1\r\n"
+    "kod-pod=Z4\r\n"
+    "flag avto sohr=0\r\n")
+  file(RENAME "${settings}.new" "${settings}")
+endif()

@@ -1,0 +1,217 @@
+// shom-import: builds .shom stroke fonts from Hershey fonts and draws font specimens.
+
+#include <QGuiApplication>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/file_io.h"
+#include "core/glyph_table.h"
+#include "font_import/glyph_mapping.h"
+#include "font_import/glyph_set.h"
+#include "font_import/hershey_font.h"
+#include "font_import/russian_letters.h"
+#include "specimen.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: shom-import [options]\n"
+    "Builds a .shom stroke font from Hershey fonts; a character code keeps the first glyph that\n"
+    "a source gives it, sources being taken in the order given.\n"
+    "  --font NAME       a Hershey font (an installed name such as rowmans, or a .jhf file):\n"
+    "                    its glyphs for ASCII 32..126 at the same codes\n"
+    "  --map TABLE       the mapping table (tab-separated: font, ascii_code, cp1251_code)\n"
+    "                    used by the --mapped sources\n"
+    "  --mapped NAME     a Hershey font whose glyphs go to the codes the mapping table gives\n"
+    "                    for the rows naming NAME\n"
+    "  --russian         compose the missing Russian letters Ё, ё, Й, э from the font's own\n"
+    "                    strokes\n"
+    "  --scale S         glyph units per Hershey unit (default 0.7: a line fits the line\n"
+    "                    interval 20 at font size 1)\n"
+    "  --output FILE     the .shom file to write\n"
+    "  --input FILE      draw an existing .shom font instead of importing one\n"
+    "  --specimen PNG    draw every defined glyph in a grid with its code\n";
+
+struct Source {
+  bool mapped = false;
+  std::string font;
+};
+
+struct Options {
+  std::vector<Source> sources;
+  std::string mapPath;
+  bool russian = false;
+  double scale = 0.7;
+  std::string output;
+  std::string input;
+  std::string specimen;
+};
+
+void report(const std::string& message) {
+  std::fprintf(stderr, "shom-import: %s\n", message.c_str());
+}
+
+std::optional<double> positiveNumber(const std::string& text) {
+  double value = 0;
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (fault != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+      value <= 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The options, or nothing after a message on stderr.
+std::optional<Options> parseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (option == "--russian") {
+      options.russian = true;
+      continue;
+    }
+    if (i + 1 == args.size()) {
+      report("unknown option or missing value: " + option);
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    if (option == "--font" || option == "--mapped") {
+      options.sources.push_back(Source{option == "--mapped", value});
+    } else if (option == "--map") {
+      options.mapPath = value;
+    } else if (option == "--scale") {
+      const std::optional<double> scale = positiveNumber(value);
+      if (!scale) {
+        report("--scale needs a positive number, not " + value);
+        return std::nullopt;
+      }
+      options.scale = *scale;
+    } else if (option == "--output") {
+      options.output = value;
+    } else if (option == "--input") {
+      options.input = value;
+    } else if (option == "--specimen") {
+      options.specimen = value;
+    } else {
+      report("unknown option: " + option);
+      return std::nullopt;
+    }
+  }
+  const bool importing = !options.sources.empty();
+  if (importing == !options.input.empty()) {
+    report("give either Hershey sources (--font, --mapped) or --input");
+    return std::nullopt;
+  }
+  if (options.output.empty() && options.specimen.empty()) {
+    report("nothing to write: give --output and/or --specimen");
+    return std::nullopt;
+  }
+  if (!options.output.empty() && (!importing || !core::isAcceptedFontName(options.output))) {
+    report("--output needs Hershey sources and a file name ending in \".shom\"");
+    return std::nullopt;
+  }
+  for (const Source& source : options.sources) {
+    if (source.mapped && options.mapPath.empty()) {
+      report("--mapped " + source.font + " needs --map");
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+// The glyphs of the sources, or nothing after a message on stderr.
+std::optional<fontimport::GlyphSet> importGlyphs(const Options& options) {
+  std::vector<fontimport::GlyphMapping> table;
+  if (!options.mapPath.empty()) {
+    const std::optional<std::string> text = core::readWholeFile(options.mapPath);
+    std::string error;
+    auto rows = text ? fontimport::parseGlyphMapping(*text, &error) : std::nullopt;
+    if (!rows) {
+      report(options.mapPath + ": " + (text ? error : "cannot read the mapping table"));
+      return std::nullopt;
+    }
+    table = std::move(*rows);
+  }
+  fontimport::GlyphSet set;
+  for (const Source& source : options.sources) {
+    std::string error;
+    const std::unique_ptr<fontimport::HersheyFont> font =
+        fontimport::HersheyFont::load(source.font, &error);
+    if (!font) {
+      report(error);
+      return std::nullopt;
+    }
+    if (source.mapped) {
+      // A font given as a .jhf path is named in the table by its file name without ".jhf".
+      const std::string name = std::filesystem::path(source.font).stem().string();
+      fontimport::placeMappedGlyphs(set, *font, name, table);
+    } else {
+      fontimport::placeAsciiGlyphs(set, *font);
+    }
+  }
+  if (options.russian) fontimport::composeRussianLetters(set);
+  return set;
+}
+
+// The specimen picture of the table written to options.specimen; false after a message.
+bool writeSpecimen(const Options& options, const core::GlyphTable& table, char* program) {
+  // The picture is drawn off screen; no window system is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QGuiApplication application(qtArgc, &program);
+  const std::string source = options.input.empty() ? options.output : options.input;
+  const QString title =
+      QString::fromStdString(source.empty() ? std::string("shom-import")
+                                            : std::filesystem::path(source).filename().string());
+  const QByteArray png = shomimport::drawSpecimen(table, title);
+  std::string error = "the picture could not be encoded";
+  if (png.isEmpty() ||
+      !core::writeFileAtomically(options.specimen, std::string_view(png.constData(), png.size()),
+                                 &error)) {
+    report("cannot write " + options.specimen + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args.front() == "--help") {
+    std::fputs(kUsage, args.empty() ? stderr : stdout);
+    return args.empty() ? 1 : 0;
+  }
+  const std::optional<Options> options = parseOptions(args);
+  if (!options) {
+    std::fputs("Try 'shom-import --help'.\n", stderr);
+    return 1;
+  }
+
+  core::GlyphTable table;
+  if (options->input.empty()) {
+    const std::optional<fontimport::GlyphSet> set = importGlyphs(*options);
+    if (!set) return 1;
+    table = set->toTable(options->scale);
+  } else {
+    std::optional<core::GlyphTable> loaded = core::readFontFile(options->input);
+    if (!loaded) {
+      report("cannot read the font " + options->input);
+      return 1;
+    }
+    table = std::move(*loaded);
+  }
+
+  if (!options->output.empty() && !core::writeFontFile(options->output, table)) {
+    report("cannot write " + options->output);
+    return 1;
+  }
+  if (!options->specimen.empty() && !writeSpecimen(*options, table, argv[0])) return 1;
+  return 0;
+}
