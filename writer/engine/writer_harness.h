@@ -1,0 +1,134 @@
+#pragma once
+
+// Test support: the writer engine on a virtual clock in a temporary program folder, with
+// recording fakes for everything it asks of the window.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/file_io.h"
+#include "core/virtual_clock.h"
+#include "testing/temp_dir.h"
+#include "writer/engine/writer.h"
+
+namespace writer::testing {
+
+struct RecordingQuestions : WriterQuestions {
+  bool confirmNextCanvas(const std::string& text, const std::string& title) override {
+    log.push_back("next canvas [" + title + "]");
+    (void)text;
+    return answerNextCanvas;
+  }
+  void warnFontNotSelected(const std::string&, const std::string& title) override {
+    log.push_back("font not selected [" + title + "]");
+  }
+  void showFormulaFailure(const std::string& text) override { log.push_back(text); }
+  void reportProblem(const std::string& text) override { log.push_back("problem: " + text); }
+  bool answerNextCanvas = true;
+  std::vector<std::string> log;
+};
+
+struct RecordingPainter : PreviewPainter {
+  void drawSegment(Pixel from, Pixel to) override { segments.push_back({from, to}); }
+  void fillBackground() override {
+    segments.clear();
+    ++fills;
+  }
+  void requestRepaint() override { ++repaints; }
+  std::vector<std::pair<Pixel, Pixel>> segments;
+  int fills = 0;
+  int repaints = 0;
+};
+
+struct RecordingTrash : FileTrash {
+  bool moveToTrash(const std::filesystem::path& path) override {
+    trashed.push_back(path.filename().string());
+    if (!works) return false;
+    std::error_code ignored;
+    return std::filesystem::remove(path, ignored);
+  }
+  bool works = true;
+  std::vector<std::string> trashed;
+};
+
+struct RecordingView : WriterView {
+  void runStateChanged(RunState state) override { caption = runStateText(state); }
+  void saveButtonVisibilityChanged(bool visible) override { saveButtonVisible = visible; }
+  void settingTextChanged(SettingField field, const std::string& text) override {
+    settingTexts[static_cast<int>(field)] = text;
+  }
+  void outputFileWritten(const std::filesystem::path& path) override {
+    written.push_back(path.filename().string());
+  }
+  void queueItemSelected(std::size_t index) override { selected.push_back(index); }
+  std::string caption;
+  bool saveButtonVisible = true;
+  std::string settingTexts[5];
+  std::vector<std::string> written;
+  std::vector<std::size_t> selected;
+};
+
+// The settings of a first start with the writer's initial values.
+inline std::string initialSettings(int autoSaveFlag = 0) {
+  return "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\nkod-opus=Z1\r\n"
+         "kod-pod=Z4\r\nflag avto sohr=" +
+         std::to_string(autoSaveFlag) + "\r\n";
+}
+
+// A 256-line font whose listed lines hold the given glyph codes. Line 0 names the font, so the
+// writer takes it as selected.
+inline std::string fontText(const std::vector<std::pair<int, std::string>>& glyphs) {
+  std::vector<std::string> lines(256);
+  lines[0] = "Test font";
+  for (const auto& [code, glyph] : glyphs) lines[static_cast<std::size_t>(code)] = glyph;
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The glyph of 'I' from the worked example: a stroke from (2, 0) up to (2, 10).
+inline const char* kGlyphI = "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G0 Z4|";
+
+class WriterHarness {
+ public:
+  // A program folder with G-c/ and dat/, the given settings and default font (none when empty).
+  explicit WriterHarness(const std::string& settings = initialSettings(),
+                         const std::string& defaultFont = fontText({{73, kGlyphI}})) {
+    std::filesystem::create_directories(home.path() / "G-c");
+    std::filesystem::create_directories(home.path() / "dat");
+    std::filesystem::create_directories(home.path() / "Fonts");
+    if (!settings.empty()) core::writeFileAtomically(home / "pysk.ini", settings);
+    if (!defaultFont.empty()) core::writeFileAtomically(home / "Fonts/1.shom", defaultFont);
+  }
+
+  // Builds and starts the writer (after the test has laid out its files).
+  Writer& start() {
+    writer = std::make_unique<Writer>(WriterEnvironment{clock, questions, painter, trash, view,
+                                                         home.path().string() + "/"});
+    writer->start();
+    return *writer;
+  }
+
+  // Types a text (as the user would) and presses Start, then runs until all timers are idle.
+  void run(const std::string& text) {
+    writer->editText(text);
+    writer->toggleRunState();
+    clock.runUntilIdle(10'000'000);
+  }
+
+  std::string file(const std::string& name) const {
+    return core::readWholeFile(home.path() / "G-c" / name).value_or("<missing>");
+  }
+
+  testing_support::TempDir home;
+  core::VirtualClock clock;
+  RecordingQuestions questions;
+  RecordingPainter painter;
+  RecordingTrash trash;
+  RecordingView view;
+  std::unique_ptr<Writer> writer;
+};
+
+}  // namespace writer::testing

@@ -1,0 +1,237 @@
+#include "writer/engine/writer.h"
+
+#include <gtest/gtest.h>
+
+#include "writer/engine/writer_harness.h"
+
+namespace writer {
+namespace {
+
+using testing::fontText;
+using testing::initialSettings;
+using testing::kGlyphI;
+using testing::WriterHarness;
+using std::chrono::milliseconds;
+
+constexpr const char* kWorkedExampleFile = "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n";
+
+TEST(Writer, TurnsTheWorkedExampleIntoItsFile) {
+  WriterHarness h;
+  Writer& writer = h.start();
+  EXPECT_EQ(h.view.caption, "Пуск Start");
+  EXPECT_FALSE(h.view.saveButtonVisible);
+  writer.editText("I");
+  writer.toggleRunState();
+  EXPECT_EQ(h.view.caption, "Пауза Pause");
+
+  // One command per tick: four lines after four ticks, nothing written yet.
+  h.clock.advanceBy(milliseconds(4));
+  EXPECT_EQ(std::vector<std::string>(writer.outputLines().begin(), writer.outputLines().end()),
+            (std::vector<std::string>{"G0  X2 Y380 Z4 ", "G1  Z1 ", "G1  X2 Y390 ", "G0  Z4 "}));
+  EXPECT_EQ(h.file("1.nc"), "<missing>");
+
+  // Tick 5 ends the glyph and the text: the run stops, the text goes, the file is written.
+  h.clock.advanceBy(milliseconds(1));
+  EXPECT_EQ(h.view.caption, "Пуск Start");
+  EXPECT_EQ(writer.text(), "");
+  EXPECT_EQ(h.file("1.nc"), kWorkedExampleFile);
+  EXPECT_EQ(writer.outputLines().size(), 4u);  // the saved lines leave 90 ms later
+  h.clock.advanceBy(milliseconds(90));
+  EXPECT_TRUE(writer.outputLines().empty());
+  EXPECT_EQ(h.questions.log, std::vector<std::string>{});
+
+  // The preview drew the stroke from row 400 up to row 390 in column 2.
+  ASSERT_EQ(h.painter.segments.size(), 2u);  // the zero-length pen-down move, then the stroke
+  EXPECT_EQ(h.painter.segments[1].first, (Pixel{2, 20}));
+  EXPECT_EQ(h.painter.segments[1].second, (Pixel{2, 10}));
+}
+
+TEST(Writer, PlacesCharactersSideBySideAndNumbersTheFiles) {
+  WriterHarness h;
+  Writer& writer = h.start();
+  h.run("II");
+  EXPECT_EQ(h.file("1.nc"),
+            std::string(kWorkedExampleFile) +
+                "G0  X4 Y380 Z4 \r\nG1  Z1 \r\nG1  X4 Y390 \r\nG0  Z4 \r\n");
+  // Start on an empty text ends it at once and saves nothing, but uses a number.
+  writer.toggleRunState();
+  h.clock.runUntilIdle();
+  h.run("I");
+  EXPECT_EQ(h.file("2.nc"), "<missing>");
+  // The next text goes on where the last one ended, on the same line.
+  EXPECT_EQ(h.file("3.nc"), "G0  X6 Y380 Z4 \r\nG1  Z1 \r\nG1  X6 Y390 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(h.view.written, (std::vector<std::string>{"1.nc", "3.nc"}));
+}
+
+TEST(Writer, LeavesTextsInTheListUntilSaveWhenAutoSaveIsOff) {
+  WriterHarness h(initialSettings(2));
+  Writer& writer = h.start();
+  EXPECT_TRUE(h.view.saveButtonVisible);
+  h.run("I");
+  h.run("I");
+  EXPECT_EQ(writer.outputLines().size(), 8u);
+  EXPECT_EQ(h.file("1.nc"), "<missing>");
+  writer.saveOutput();
+  h.clock.runUntilIdle();
+  EXPECT_EQ(h.file("1.nc").size(), 2 * std::string(kWorkedExampleFile).size());
+  EXPECT_TRUE(writer.outputLines().empty());
+}
+
+TEST(Writer, AsksForTheNextCanvasAndGoesOnWithTheCharacterThatDidNotFit) {
+  // A canvas of three lines: bases 40, 20 and then no room (0 + 20 <= 16 fails at base -20? no:
+  // with height 60 the lines are 40, 20, 0; the fourth line's room test gives 0).
+  WriterHarness h("[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=60\r\nkod-opus=Z1\r\n"
+                  "kod-pod=Z4\r\n");
+  Writer& writer = h.start();
+  h.run("I\nI\nI\nI");
+  EXPECT_EQ(h.questions.log, std::vector<std::string>{"next canvas [0]"});
+  EXPECT_EQ(h.file("1.nc"),
+            "G0  X2 Y40 Z4 \r\nG1  Z1 \r\nG1  X2 Y50 \r\nG0  Z4 \r\n"
+            "G0  X2 Y20 Z4 \r\nG1  Z1 \r\nG1  X2 Y30 \r\nG0  Z4 \r\n"
+            "G0  X2 Y0 Z4 \r\nG1  Z1 \r\nG1  X2 Y10 \r\nG0  Z4 \r\n");
+  // The fourth 'I' opens the new canvas on its first line; the text's end saves it.
+  EXPECT_EQ(h.file("2.nc"), "G0  X2 Y40 Z4 \r\nG1  Z1 \r\nG1  X2 Y50 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(writer.runState(), RunState::Stopped);
+}
+
+TEST(Writer, CancelOnTheNextCanvasHoldsTheRun) {
+  WriterHarness h("[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=20\r\n");
+  Writer& writer = h.start();
+  h.questions.answerNextCanvas = false;
+  h.run("I\nI");
+  EXPECT_EQ(h.questions.log, std::vector<std::string>{"next canvas [0]"});
+  EXPECT_EQ(writer.runState(), RunState::Running);
+  EXPECT_EQ(h.file("1.nc"), "<missing>");
+  // Start twice goes on with the character after the one that did not fit: the end.
+  writer.toggleRunState();
+  writer.toggleRunState();
+  h.clock.runUntilIdle();
+  EXPECT_EQ(writer.runState(), RunState::Stopped);
+}
+
+TEST(Writer, PauseFinishesTheCurrentGlyph) {
+  WriterHarness h;
+  Writer& writer = h.start();
+  writer.editText("II");
+  writer.toggleRunState();
+  h.clock.advanceBy(milliseconds(2));
+  writer.toggleRunState();
+  h.clock.runUntilIdle();
+  EXPECT_EQ(writer.outputLines().size(), 4u);  // the first 'I' only
+  EXPECT_EQ(writer.text(), "II");
+  writer.toggleRunState();
+  h.clock.runUntilIdle();
+  EXPECT_EQ(h.file("1.nc").size(), 2 * std::string(kWorkedExampleFile).size());
+}
+
+TEST(Writer, KeepsTheLinesAndSaysSoWhenTheFileCannotBeWritten) {
+  WriterHarness h;
+  std::filesystem::remove_all(h.home.path() / "G-c");
+  Writer& writer = h.start();
+  h.run("I");
+  ASSERT_EQ(h.questions.log.size(), 1u);
+  EXPECT_NE(h.questions.log[0].find("Could not write"), std::string::npos);
+  EXPECT_EQ(writer.outputLines().size(), 4u);
+  // Once the folder is back, the next save writes the kept lines.
+  std::filesystem::create_directories(h.home.path() / "G-c");
+  writer.saveOutput();
+  EXPECT_EQ(h.file("2.nc"), kWorkedExampleFile);
+}
+
+TEST(Writer, MovesAFileOfAnEarlierStartToTheTrashBeforeReplacingIt) {
+  WriterHarness h;
+  core::writeFileAtomically(h.home.path() / "G-c/1.nc", "yesterday");
+  h.start();
+  h.run("I");
+  h.run("I");
+  EXPECT_EQ(h.trash.trashed, std::vector<std::string>{"1.nc"});  // only the earlier start's
+  EXPECT_EQ(h.file("1.nc"), kWorkedExampleFile);
+  EXPECT_EQ(h.file("2.nc"), "G0  X4 Y380 Z4 \r\nG1  Z1 \r\nG1  X4 Y390 \r\nG0  Z4 \r\n");
+}
+
+TEST(Writer, KeepsTheLinesWhenTheEarlierFileCannotGoToTheTrash) {
+  WriterHarness h;
+  core::writeFileAtomically(h.home.path() / "G-c/1.nc", "yesterday");
+  h.trash.works = false;
+  Writer& writer = h.start();
+  h.run("I");
+  EXPECT_EQ(h.file("1.nc"), "yesterday");
+  EXPECT_EQ(writer.outputLines().size(), 4u);
+  ASSERT_EQ(h.questions.log.size(), 1u);
+  EXPECT_NE(h.questions.log[0].find("trash"), std::string::npos);
+}
+
+TEST(Writer, StartsWithEmptyFieldsWithoutASettingsFile) {
+  WriterHarness h("");
+  Writer& writer = h.start();
+  EXPECT_EQ(writer.penDownCode(), "");
+  EXPECT_EQ(writer.penUpCode(), "");
+  EXPECT_TRUE(h.view.saveButtonVisible == false);
+  EXPECT_EQ(writer.settingText(SettingField::FontSize), "");
+  EXPECT_EQ(writer.settingText(SettingField::RightField), "");
+  // The layout's reset read the canvas height and the line interval, which became "0".
+  EXPECT_EQ(writer.settingText(SettingField::CanvasHeight), "0");
+  EXPECT_EQ(writer.settingText(SettingField::LineInterval), "0");
+  EXPECT_EQ(h.view.settingTexts[static_cast<int>(SettingField::CanvasHeight)], "0");
+}
+
+TEST(Writer, WritesEverySettingChangeAtOnce) {
+  WriterHarness h;
+  Writer& writer = h.start();
+  writer.editSetting(SettingField::FontSize, "2", 1);
+  EXPECT_EQ(writer.settingText(SettingField::LineInterval), "45");
+  writer.editSetting(SettingField::CanvasHeight, "4e2", 3);
+  writer.editSetting(SettingField::CanvasWidth, "300 ", 4);
+  writer.editSetting(SettingField::LineInterval, "20x", 3);  // reverted, not written
+  writer.editPenDownCode("M3 S90");
+  const std::string ini = core::readWholeFile(h.home / "pysk.ini").value();
+  EXPECT_NE(ini.find("sh=2\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("ms-int=45\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("y=400\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("x=300\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("kod-opus=M3 S90\r\n"), std::string::npos);
+  EXPECT_EQ(writer.settingText(SettingField::LineInterval), "45");
+
+  // The new pen-down code and font size reach the output. The new canvas height moved the line
+  // to the very top, so the stroke's upper end and the pen-up after it lie off the canvas.
+  h.run("I");
+  EXPECT_EQ(h.file("1.nc"), "G0  X4 Y400 Z4 \r\nG1  M3 S90 \r\n");
+}
+
+TEST(Writer, ShowsAFormulaFailureAndEndsThatStep) {
+  WriterHarness h;
+  Writer& writer = h.start();
+  writer.editSetting(SettingField::FontSize, "1e999", 5);
+  ASSERT_EQ(h.questions.log.size(), 1u);
+  EXPECT_EQ(h.questions.log[0].rfind("Ошибка вычисления в элементе MathParser", 0), 0u);
+  EXPECT_EQ(writer.settingText(SettingField::LineInterval), "20");  // not recomputed
+}
+
+TEST(Writer, WarnsWhenNoFontIsSelected) {
+  WriterHarness h(initialSettings(), "");
+  Writer& writer = h.start();
+  writer.editText("a");
+  writer.editText("");  // an edit that empties the text raises nothing
+  EXPECT_EQ(h.questions.log, std::vector<std::string>{"font not selected [a]"});
+  // A font beginning with "255" is taken as selected; one beginning with an empty line is not.
+  core::writeFileAtomically(h.home.path() / "ok.shom", "255\r\n");
+  EXPECT_TRUE(writer.chooseFont((h.home.path() / "ok.shom").string()));
+  writer.editText("b");
+  EXPECT_EQ(h.questions.log.size(), 1u);
+  EXPECT_FALSE(writer.chooseFont((h.home.path() / "ok.SHOM").string()));
+}
+
+TEST(Writer, EraseEmptiesTheOutputAndStartsAtTheTop) {
+  WriterHarness h(initialSettings(1));
+  Writer& writer = h.start();
+  h.run("I");
+  ASSERT_EQ(writer.outputLines().size(), 4u);
+  writer.erase();
+  EXPECT_TRUE(writer.outputLines().empty());
+  // The right-edge test still sees the last point (X 2), which is far from the edge.
+  h.run("I");
+  EXPECT_EQ(writer.outputLines().front(), "G0  X2 Y380 Z4 ");
+}
+
+}  // namespace
+}  // namespace writer
