@@ -1,4 +1,4 @@
-// Checks the default font that the build generates into Fonts/1.shom.
+// Checks the fonts that the build generates into bin/Fonts, the default font above all.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,13 @@
 
 namespace {
 
+core::GlyphTable fontTable(const char* name) {
+  return core::readFontFile(std::string(FONT_FOLDER "/") + name).value_or(core::GlyphTable());
+}
+
 const core::GlyphTable& defaultFont() {
-  static const std::optional<core::GlyphTable> table = core::readFontFile(DEFAULT_FONT_PATH);
-  static const core::GlyphTable kEmpty;
-  return table ? *table : kEmpty;
+  static const core::GlyphTable table = fontTable("1.shom");
+  return table;
 }
 
 // Printable ASCII and the 66 Russian letters: А..я, Ё and ё.
@@ -29,7 +32,7 @@ std::vector<int> requiredCodes() {
 }
 
 TEST(DefaultFontTest, HasALineForEveryWindows1251Code) {
-  EXPECT_EQ(defaultFont().lineCount(), 256u) << DEFAULT_FONT_PATH;
+  EXPECT_EQ(defaultFont().lineCount(), 256u) << FONT_FOLDER;
 }
 
 TEST(DefaultFontTest, EveryPrintableAsciiCharacterAndRussianLetterDraws) {
@@ -79,6 +82,18 @@ TEST(DefaultFontTest, CapitalLettersStandOnTheBaseline) {
     const auto box = fontimport::inkBounds(fontimport::readGlyphCode(defaultFont().line(code)));
     ASSERT_TRUE(box) << code;
     EXPECT_EQ(box->bottom, 0) << code;
+  }
+}
+
+TEST(DefaultFontTest, FontsForQueuedTextsDrawTheLatinAlphabet) {
+  // A queued text named like "note-script.txt" is drawn with Fonts/script.shom.
+  for (const char* name : {"script.shom", "gothic.shom", "simplex.shom"}) {
+    const core::GlyphTable table = fontTable(name);
+    ASSERT_EQ(table.lineCount(), 256u) << name;
+    for (int code = 33; code <= 126; ++code) {
+      EXPECT_TRUE(core::isDefinedGlyph(table.line(code))) << name << " " << code;
+    }
+    EXPECT_FALSE(core::isDefinedGlyph(table.line(192))) << name;
   }
 }
 

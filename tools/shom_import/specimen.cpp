@@ -67,7 +67,7 @@ QByteArray drawSpecimen(const core::GlyphTable& table, const QString& title) {
   painter.setFont(labelFont);
 
   const QPen gridPen(QColor(210, 210, 210), 1);
-  const QPen guidePen(QColor(170, 170, 230), 1, Qt::DashLine);
+  const QPen guidePen(QColor(160, 160, 160), 1, Qt::DashLine);
   const QPen inkPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& entry = entries[i];
@@ -108,6 +108,8 @@ QByteArray drawSpecimen(const core::GlyphTable& table, const QString& title) {
   painter.end();
 
   QByteArray png;
+  // Everything is grey, so one byte per pixel keeps the file small.
+  image.convertTo(QImage::Format_Grayscale8);
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) return {};
