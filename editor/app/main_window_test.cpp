@@ -86,6 +86,9 @@ class MainWindowTest : public ::testing::Test {
     QApplication::sendEvent(&surface(), &event);
   }
 
+  // QTest moves the cursor for a move without a button; the surface wants the message itself.
+  void hover(QPoint position) { send(QEvent::MouseMove, position, Qt::NoButton, Qt::NoButton); }
+
   DrawingSurface& surface() { return window.surface(); }
   QRgb pixel(int x, int y) { return surface().picture().pixel(x, y); }
   QString drawnCode() { return child<QLineEdit>("drawnCodeEdit")->text(); }
@@ -169,7 +172,7 @@ TEST_F(MainWindowTest, ChosenGlyphIsRedrawnInBlue) {
 
 TEST_F(MainWindowTest, LeftDragBecomesCommandsAndARedStroke) {
   openFontAndChoose(67);
-  QTest::mouseMove(&surface(), QPoint(123, 57));
+  hover(QPoint(123, 57));
   QTest::mousePress(&surface(), Qt::LeftButton, {}, QPoint(123, 57));
   QTest::mouseMove(&surface(), QPoint(130, 57));
   QTest::mouseRelease(&surface(), Qt::LeftButton, {}, QPoint(130, 57));
@@ -179,6 +182,7 @@ TEST_F(MainWindowTest, LeftDragBecomesCommandsAndARedStroke) {
     EXPECT_EQ(pixel(p.x(), p.y()), kRed) << p.x() << "," << p.y();
   }
   EXPECT_EQ(pixel(126, 62), kYellow);
+  EXPECT_EQ(pixel(62, 29), kYellow);  // the hover kept the start point on the cursor
 }
 
 TEST_F(MainWindowTest, CornerPixelsGiveTheEdgeUnits) {
@@ -250,7 +254,7 @@ TEST_F(MainWindowTest, OverwriteConfirmCancelAndClear) {
   EXPECT_EQ(dialogs.messages[0].title, "0");
   EXPECT_EQ(visibleButtons(), "confirmButton cancelButton clearButton ");
 
-  QTest::mouseMove(&surface(), QPoint(200, 200));
+  hover(QPoint(200, 200));
   QTest::mouseClick(&surface(), Qt::LeftButton, {}, QPoint(200, 200));
   EXPECT_EQ(pixel(200, 200), kRed);
   QTest::mouseClick(button("clearButton"), Qt::LeftButton);
@@ -277,7 +281,7 @@ TEST_F(MainWindowTest, OverwriteConfirmCancelAndClear) {
 TEST_F(MainWindowTest, SavedFontDiffersOnlyInTheChangedLine) {
   openFontAndChoose(67);
   QTest::mouseClick(button("overwriteButton"), Qt::LeftButton);
-  QTest::mouseMove(&surface(), QPoint(100, 200));
+  hover(QPoint(100, 200));
   QTest::mousePress(&surface(), Qt::LeftButton, {}, QPoint(100, 200));
   QTest::mouseMove(&surface(), QPoint(150, 150));
   QTest::mouseRelease(&surface(), Qt::LeftButton, {}, QPoint(150, 150));

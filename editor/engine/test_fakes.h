@@ -3,8 +3,8 @@
 // Recording fakes for the editor's engine tests.
 
 #include <deque>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,9 +24,9 @@ struct Stroke {
 };
 
 inline void PrintTo(const Stroke& stroke, std::ostream* out) {
-  *out << "(" << stroke.from.x << "," << stroke.from.y << ")-(" << stroke.to.x << ","
-       << stroke.to.y << ") rgb(" << int(stroke.colour.red) << "," << int(stroke.colour.green)
-       << "," << int(stroke.colour.blue) << ")";
+  *out << "(" << stroke.from.x << "," << stroke.from.y << ")-(" << stroke.to.x << "," << stroke.to.y
+       << ") rgb(" << int(stroke.colour.red) << "," << int(stroke.colour.green) << ","
+       << int(stroke.colour.blue) << ")";
 }
 
 class RecordingSurface : public Surface {
