@@ -181,6 +181,18 @@ TEST_F(EditorSessionTest, DrawnGlyphReplacesTheLineAndIsSavedAtClose) {
   EXPECT_EQ(core::readWholeFile(saved), expected);
 }
 
+TEST_F(EditorSessionTest, RedrawFormulaFailureShowsTheEditorMessage) {
+  openFont(fontPath);
+  session.chooseCharacter(65);
+  session.sizeEntryEdited("1e400");
+  clock.advanceBy(milliseconds(1));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "String-Debug");
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 2");
+  EXPECT_EQ(dialogs.messages[0].buttons, Buttons::Ok);
+}
+
 TEST_F(EditorSessionTest, ShowFieldHidesOnlyForTheIntegerZero) {
   struct Case {
     core::Value value;

@@ -97,5 +97,15 @@ TEST_F(GlyphRedrawTest, PixelsBeyondSixteenBitsWrap) {
   EXPECT_EQ(surface.strokes.back(), blue({10, 196}, {10, 196}));
 }
 
+TEST_F(GlyphRedrawTest, RowFormulaFailureIsReportedAndTheStepEnds) {
+  draw({"G0 X1 Y2 Z4"});
+  sizeEntry = "1e400";  // the scale overflows to infinity
+  draw({"G0 X1 Y2 Z4", "G1 Z0"});
+  EXPECT_EQ(failures, (std::vector<std::string>(
+                          2, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 2")));
+  EXPECT_TRUE(surface.strokes.empty());
+  EXPECT_EQ(redraw.pen().blueStart.y, 176);  // kept from before the failure
+}
+
 }  // namespace
 }  // namespace editor
