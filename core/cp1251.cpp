@@ -38,7 +38,6 @@ constexpr std::array<unsigned char, 256> makeLowerTable() {
   for (auto [upper, lower] : kHighLetterPairs) table[upper] = lower;
   return table;
 }
-constexpr std::array<unsigned char, 256> kLower = makeLowerTable();
 
 const std::unordered_map<char32_t, unsigned char>& reverseTable() {
   static const std::unordered_map<char32_t, unsigned char> table = [] {
@@ -94,6 +93,10 @@ std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+namespace detail {
+extern const std::array<unsigned char, 256> kLowerCase = makeLowerTable();
+}  // namespace detail
+
 char32_t toUnicode(unsigned char byte) { return byte < 0x80 ? byte : kHighHalf[byte - 0x80]; }
 
 unsigned char fromUnicode(char32_t character) {
@@ -103,11 +106,9 @@ unsigned char fromUnicode(char32_t character) {
   return found == table.end() ? '?' : found->second;
 }
 
-unsigned char toLower(unsigned char byte) { return kLower[byte]; }
-
 std::string toLower(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(kLower[static_cast<unsigned char>(c)]);
+  for (char& c : lower) c = static_cast<char>(toLower(static_cast<unsigned char>(c)));
   return lower;
 }
 

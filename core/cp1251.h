@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,13 @@ char32_t toUnicode(unsigned char byte);
 // The Windows-1251 byte of a Unicode character, or '?' when it has none.
 unsigned char fromUnicode(char32_t character);
 
+namespace detail {
+// The lower-case byte of every byte; defined in cp1251.cpp.
+extern const std::array<unsigned char, 256> kLowerCase;
+}  // namespace detail
+
 // Lower-case mapping of the code page: ASCII and Cyrillic letters (Ё, Ђ..Џ and А..Я included).
-unsigned char toLower(unsigned char byte);
+inline unsigned char toLower(unsigned char byte) { return detail::kLowerCase[byte]; }
 std::string toLower(std::string_view text);
 
 // Windows-1251 bytes to UTF-8 and back ('?' for characters without a byte).

@@ -56,6 +56,7 @@ RealEntryField::RealEntryField(std::string initialText)
       lastGoodCaret_(caret_) {}
 
 std::optional<double> RealEntryField::change(std::string text, std::size_t caret) {
+  value_.reset();
   switch (acceptRealEntry(text)) {
     case EntryDecision::Accept:
       text_ = lastGoodText_ = std::move(text);
@@ -79,6 +80,11 @@ std::optional<double> RealEntryField::change(std::string text, std::size_t caret
 }
 
 std::optional<double> RealEntryField::read() {
+  if (!value_) value_ = readUncached();
+  return *value_;
+}
+
+std::optional<double> RealEntryField::readUncached() {
   switch (acceptRealEntry(text_)) {
     case EntryDecision::Accept:
       lastGoodText_ = text_;

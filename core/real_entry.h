@@ -26,7 +26,10 @@ class RealEntryField {
   std::optional<double> change(std::string text, std::size_t caret);
 
   // Sets the text without treating it as a change: nothing is delivered, last good text stays.
-  void setSilently(std::string text) { text_ = std::move(text); }
+  void setSilently(std::string text) {
+    text_ = std::move(text);
+    value_.reset();
+  }
 
   // Reads the value as the layout does: the change rule is applied to the current text first
   // (which may correct it); then the real of a valid text, or nothing.
@@ -37,10 +40,15 @@ class RealEntryField {
   const std::string& lastGoodText() const { return lastGoodText_; }
 
  private:
+  std::optional<double> readUncached();
+
   std::string text_;
   std::size_t caret_ = 0;
   std::string lastGoodText_;
   std::size_t lastGoodCaret_ = 0;
+  // What read() found for the current text, kept until the text changes: the layout reads the
+  // fields at every command.
+  std::optional<std::optional<double>> value_;
 };
 
 }  // namespace core

@@ -59,14 +59,24 @@ std::string fillTemplate(std::string_view templ, std::span<const Value> values) 
 }
 
 bool matchMask(std::string_view text, std::string_view mask, bool ignoreCase) {
-  std::string lowerText;
-  std::string lowerMask;
-  if (ignoreCase) {
-    lowerText = cp1251::toLower(text);
-    lowerMask = cp1251::toLower(mask);
-    text = lowerText;
-    mask = lowerMask;
+  // The masks of the programs are mostly "*word*": a plain search for the word.
+  if (mask.size() >= 2 && mask.front() == '*' && mask.back() == '*' &&
+      mask.substr(1, mask.size() - 2).find_first_of("*?#") == std::string_view::npos) {
+    const std::string_view word = mask.substr(1, mask.size() - 2);
+    const auto same = [ignoreCase](char a, char b) {
+      return a == b || (ignoreCase && cp1251::toLower(static_cast<unsigned char>(a)) ==
+                                          cp1251::toLower(static_cast<unsigned char>(b)));
+    };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
   }
+  const auto fold = [ignoreCase](char c) {
+    return ignoreCase ? static_cast<char>(cp1251::toLower(static_cast<unsigned char>(c))) : c;
+  };
+  const auto matchesOne = [&](char m, char t) {
+    if (m == '?') return true;
+    if (m == '#') return isDigit(t);
+    return fold(m) == fold(t);
+  };
   // Greedy matching that backs up to the last '*': every other mask character matches exactly
   // one text character, so this finds a match whenever one exists.
   std::size_t t = 0;
@@ -77,8 +87,7 @@ bool matchMask(std::string_view text, std::string_view mask, bool ignoreCase) {
     if (m < mask.size() && mask[m] == '*') {
       starMask = m++;
       starText = t;
-    } else if (m < mask.size() &&
-               (mask[m] == '?' || (mask[m] == '#' ? isDigit(text[t]) : mask[m] == text[t]))) {
+    } else if (m < mask.size() && matchesOne(mask[m], text[t])) {
       ++t;
       ++m;
     } else if (starMask != std::string_view::npos) {

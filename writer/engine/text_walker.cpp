@@ -50,9 +50,13 @@ void TextWalker::step() {
 bool TextWalker::loadTextFile(const std::filesystem::path& path) {
   auto bytes = core::readWholeFile(path);
   if (!bytes) return false;
-  if (const std::size_t nul = bytes->find('\0'); nul != std::string::npos) bytes->resize(nul);
-  replaceContent(core::cp1251::decodeTextFile(*bytes));
+  loadText(*bytes);
   return true;
+}
+
+void TextWalker::loadText(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  replaceContent(core::cp1251::decodeTextFile(bytes));
 }
 
 void TextWalker::clearText() { replaceContent(std::string()); }

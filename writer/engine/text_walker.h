@@ -28,6 +28,8 @@ class TextWalker {
   // The file's bytes up to the first NUL become the content (UTF-8 text is converted); a path
   // that is not a file changes nothing. False when nothing was loaded.
   bool loadTextFile(const std::filesystem::path& path);
+  // Bytes read elsewhere (standard input) become the content, as a loaded file's would.
+  void loadText(std::string_view bytes);
   void clearText();
   // The user's edit of the text area.
   void editText(std::string text);

@@ -162,6 +162,7 @@ bool Writer::chooseFont(const std::string& path) {
 
 void Writer::loadTextFile(const std::filesystem::path& path) { parts_->walker.loadTextFile(path); }
 void Writer::loadFontFile(const std::filesystem::path& path) { parts_->font.loadFont(path); }
+void Writer::loadText(std::string_view bytes) { parts_->walker.loadText(bytes); }
 void Writer::editText(std::string bytes) { parts_->walker.editText(std::move(bytes)); }
 
 void Writer::editSetting(SettingField field, std::string text, std::size_t caret) {
@@ -183,5 +184,6 @@ const std::string& Writer::penDownCode() const { return parts_->penCodes.penDown
 const std::string& Writer::penUpCode() const { return parts_->penCodes.penUp(); }
 std::filesystem::path Writer::watchedFolder() const { return parts_->queue.watchedFolder(); }
 std::size_t Writer::queueLength() const { return parts_->queue.length(); }
+std::size_t Writer::fontLineCount() const { return parts_->font.table().lineCount(); }
 
 }  // namespace writer

@@ -49,6 +49,7 @@ class Writer {
   void loadTextFile(const std::filesystem::path& path);  // a file dropped on the window
   // Loads a font file without the name test (a font named by a queued or batch file).
   void loadFontFile(const std::filesystem::path& path);
+  void loadText(std::string_view bytes);                 // bytes read from standard input
   void editText(std::string bytes);                      // the user changed the text area
   void editSetting(SettingField field, std::string text, std::size_t caret);
   void editPenDownCode(std::string text);
@@ -66,6 +67,7 @@ class Writer {
   const std::string& penUpCode() const;
   std::filesystem::path watchedFolder() const;
   std::size_t queueLength() const;
+  std::size_t fontLineCount() const;
 
  private:
   struct Parts;

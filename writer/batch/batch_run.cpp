@@ -1,0 +1,141 @@
+#include "writer/batch/batch_run.h"
+
+#include <iostream>
+#include <iterator>
+
+#include "core/file_io.h"
+#include "core/virtual_clock.h"
+#include "writer/engine/text_queue.h"
+#include "writer/engine/writer.h"
+
+namespace writer {
+namespace {
+
+// The programs' messages have CR LF breaks; a terminal wants LF.
+std::string forTerminal(std::string text) {
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+    text.erase(at, 1);
+  }
+  return text;
+}
+
+class BatchQuestions : public WriterQuestions {
+ public:
+  explicit BatchQuestions(std::ostream& err) : err_(err) {}
+  bool confirmNextCanvas(const std::string&, const std::string&) override { return true; }
+  void warnFontNotSelected(const std::string&, const std::string&) override {}
+  void showFormulaFailure(const std::string& text) override {
+    err_ << "penscribe: String-Debug: " << forTerminal(text) << "\n";
+    formulaFailed = true;
+  }
+  void reportProblem(const std::string& text) override {
+    err_ << "penscribe: " << forTerminal(text) << "\n";
+    problems = true;
+  }
+  bool formulaFailed = false;
+  bool problems = false;
+
+ private:
+  std::ostream& err_;
+};
+
+// Nothing is previewed in a batch run.
+class NoPreview : public PreviewPainter {
+ public:
+  void drawSegment(Pixel, Pixel) override {}
+  void fillBackground() override {}
+  void requestRepaint() override {}
+};
+
+class BatchView : public WriterView {
+ public:
+  explicit BatchView(std::ostream& out) : out_(out) {}
+  void outputFileWritten(const std::filesystem::path& path) override {
+    out_ << path.lexically_normal().string() << "\n";
+  }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace
+
+std::string batchUsage() {
+  return "Usage: penscribe [--home DIR]              the window\n"
+         "       penscribe --batch [--home DIR] [FILE ...]\n"
+         "\n"
+         "Writes G-code for each text FILE in order ('-' or none: standard input) with the\n"
+         "settings of DIR/pysk.ini and the font DIR/Fonts/1.shom, or DIR/Fonts/NAME.shom for a\n"
+         "file named like 'note-NAME.txt'. Files go to DIR/G-c/1.nc, 2.nc, ... (one per full\n"
+         "canvas and, when \"flag avto sohr\" is 0, one per text); their paths are printed.\n"
+         "DIR is the folder that holds the program unless --home names another.\n"
+         "\n"
+         "  --help      this text\n"
+         "  --version   the program's version\n";
+}
+
+int runBatch(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
+             FileTrash& trash, BatchStreams streams) {
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--batch") continue;
+    if (args[i] == "--home") {
+      ++i;  // the caller has taken DIR as the program folder
+      continue;
+    }
+    if (args[i] == "--help") {
+      streams.out << batchUsage();
+      return 0;
+    }
+    if (args[i] == "--version") {
+      streams.out << "penscribe " << PENSCRIBE_VERSION << "\n";
+      return 0;
+    }
+    if (args[i].size() > 1 && args[i][0] == '-') {
+      streams.err << "penscribe: unknown option " << args[i] << "\n" << batchUsage();
+      return 2;
+    }
+    files.push_back(args[i]);
+  }
+  if (files.empty()) files.push_back("-");
+
+  core::VirtualClock clock;
+  BatchQuestions questions(streams.err);
+  NoPreview preview;
+  BatchView view(streams.out);
+  std::string folder = programFolder.string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  Writer writer(WriterEnvironment{clock, questions, preview, trash, view, folder});
+  writer.start();
+  if (writer.fontLineCount() == 0) {
+    streams.err << "penscribe: no font in " << folder << "Fonts/1.shom: the text draws nothing\n";
+  }
+
+  bool missingInput = false;
+  for (const std::string& file : files) {
+    if (file == "-") {
+      writer.loadText(std::string(std::istreambuf_iterator<char>(streams.in), {}));
+    } else {
+      if (!core::isExistingFile(file)) {
+        streams.err << "penscribe: cannot read " << file << ": no such file\n";
+        missingInput = true;
+        continue;
+      }
+      if (const auto font = fontNameOf(file)) {
+        const std::filesystem::path fontPath = folder + "Fonts/" + *font + ".shom";
+        if (core::isExistingFile(fontPath)) writer.loadFontFile(fontPath);
+      }
+      writer.loadTextFile(file);
+    }
+    writer.toggleRunState();
+    clock.runUntilIdle();
+    if (questions.formulaFailed) return 1;
+  }
+  if (!writer.autoSave() && !writer.outputLines().empty()) {
+    writer.saveOutput();
+    clock.runUntilIdle();
+  }
+  return missingInput || questions.problems ? 1 : 0;
+}
+
+}  // namespace writer

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "writer/engine/file_trash.h"
+
+namespace writer {
+
+struct BatchStreams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// `penscribe --batch [--home DIR] [FILE ...]`: the writer without its window, on virtual time.
+// args are the command line after the program name ("--batch" and "--home DIR" are skipped;
+// programFolder already holds DIR). Each FILE ("-" or none: standard input) is run like a queued
+// text, with the font named in its name; the next canvas is always taken. Prints each file
+// written to out. Returns 0 when all went well, 1 after a missing input, a file that could not
+// be written or a formula failure (which also stops the run), 2 for a wrong command line.
+int runBatch(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
+             FileTrash& trash, BatchStreams streams);
+
+// The text of --help.
+std::string batchUsage();
+
+}  // namespace writer

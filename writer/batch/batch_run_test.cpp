@@ -1,0 +1,123 @@
+#include "writer/batch/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "writer/engine/writer_harness.h"
+
+namespace writer {
+namespace {
+
+using testing::fontText;
+using testing::kGlyphI;
+
+struct BatchRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+class BatchTest : public ::testing::Test {
+ protected:
+  BatchTest() : home_(testing::initialSettings()) {}
+
+  BatchRun run(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    BatchRun result;
+    result.status = runBatch(args, home_.home.path(), home_.trash, BatchStreams{in, out, err});
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+  }
+  std::string path(const std::string& name) const { return (home_.home.path() / name).string(); }
+  void write(const std::string& name, const std::string& bytes) {
+    core::writeFileAtomically(home_.home.path() / name, bytes);
+  }
+
+  testing::WriterHarness home_;  // only its folder and trash are used
+};
+
+TEST_F(BatchTest, WritesTheWorkedExample) {
+  write("I.txt", "I");
+  const BatchRun result = run({"--batch", path("I.txt")});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, path("G-c/1.nc") + "\n");
+  EXPECT_EQ(home_.file("1.nc"), "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n");
+}
+
+TEST_F(BatchTest, ReadsStandardInputAndTheFontNamedInAFileName) {
+  write("Fonts/wide.shom", fontText({{73, "G0 X5 Y0 Z4|G1 Z0|G1 X5 Y10|G0 Z4|"}}));
+  write("note-wide.txt", "I");
+  const BatchRun result = run({path("note-wide.txt"), "-"}, "I");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(home_.file("1.nc"), "G0  X5 Y380 Z4 \r\nG1  Z1 \r\nG1  X5 Y390 \r\nG0  Z4 \r\n");
+  // The font stays for the next text, which goes on where the last one ended.
+  EXPECT_EQ(home_.file("2.nc"), "G0  X10 Y380 Z4 \r\nG1  Z1 \r\nG1  X10 Y390 \r\nG0  Z4 \r\n");
+  EXPECT_TRUE(home_.trash.trashed.empty());  // batch inputs stay where they are
+}
+
+TEST_F(BatchTest, SavesWhatIsLeftOnceWhenAutoSaveIsOff) {
+  write("pysk.ini", testing::initialSettings(1));
+  write("a.txt", "I");
+  write("b.txt", "I");
+  const BatchRun result = run({path("a.txt"), path("b.txt")});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, path("G-c/1.nc") + "\n");
+  EXPECT_EQ(home_.file("1.nc"),
+            "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n"
+            "G0  X4 Y380 Z4 \r\nG1  Z1 \r\nG1  X4 Y390 \r\nG0  Z4 \r\n");
+}
+
+TEST_F(BatchTest, GoesOnAfterAMissingFileAndReportsIt) {
+  write("b.txt", "I");
+  const BatchRun result = run({path("missing.txt"), path("b.txt")});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("cannot read " + path("missing.txt")), std::string::npos);
+  EXPECT_EQ(home_.file("1.nc"), "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n");
+}
+
+TEST_F(BatchTest, StopsAtAFormulaFailure) {
+  write("pysk.ini", "[params]\r\nsh=1\r\nms-int=20\r\notstup=1e999\r\nx=300\r\ny=400\r\n");
+  write("a.txt", "I");
+  write("b.txt", "I");
+  const BatchRun result = run({path("a.txt"), path("b.txt")});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("Ошибка вычисления в элементе MathParser\nОбнаружена"),
+            std::string::npos);
+  EXPECT_EQ(home_.file("1.nc"), "<missing>");
+}
+
+TEST_F(BatchTest, ReportsAnUnwritableOutputFolder) {
+  std::filesystem::remove_all(home_.home.path() / "G-c");
+  write("a.txt", "I");
+  const BatchRun result = run({path("a.txt")});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("Could not write"), std::string::npos);
+  EXPECT_EQ(result.out, "");
+}
+
+TEST_F(BatchTest, AnswersHelpVersionAndWrongOptions) {
+  EXPECT_EQ(run({"--help"}).out, batchUsage());
+  EXPECT_EQ(run({"--version"}).out.rfind("penscribe ", 0), 0u);
+  const BatchRun wrong = run({"--batch", "--frobnicate"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("unknown option --frobnicate"), std::string::npos);
+}
+
+TEST_F(BatchTest, TakesEveryNextCanvasOfALongText) {
+  // 20 lines fill a canvas (bases 380 down to 0); each canvas becomes a file.
+  std::string text;
+  for (int line = 0; line < 100; ++line) text += std::string(30, 'I') + "\r\n";
+  write("long.txt", text);
+  const BatchRun result = run({path("long.txt")});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 5);
+  EXPECT_EQ(home_.file("5.nc").substr(0, 16), "G0  X2 Y380 Z4 \r");
+}
+
+}  // namespace
+}  // namespace writer
