@@ -57,8 +57,8 @@ case "$command" in
     install_dependencies
     build build
     bin=build/bin
-    echo "Writing G-code for examples/greeting.txt with the default font:"
-    "$bin/penscribe" --batch examples/greeting.txt
+    echo "Writing G-code for examples/hello.txt with the default font:"
+    "$bin/penscribe" --batch examples/hello.txt
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
       echo "No display: start the window with  xvfb-run -a $bin/penscribe  or on a desktop."
       exit 0
