@@ -1,0 +1,93 @@
+// From mouse events on the editor's drawing field to a saved font, and from that font to the
+// writer's G-code lines: a glyph drawn in the editor is drawn by penscribe --batch as the same
+// strokes.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/file_io.h"
+#include "core/virtual_clock.h"
+#include "editor/engine/editor_session.h"
+#include "editor/engine/test_fakes.h"
+#include "testing/temp_dir.h"
+#include "writer/batch/batch_run.h"
+
+namespace editor {
+namespace {
+
+using std::chrono::milliseconds;
+
+struct NoTrash : writer::FileTrash {
+  bool moveToTrash(const std::filesystem::path&) override {
+    ADD_FAILURE() << "the batch run trashed a file";
+    return false;
+  }
+};
+
+// 256 lines; line 0 names the font, so the writer takes it as selected.
+std::string emptyFont() {
+  std::string text = "Test font\r\n";
+  for (int code = 1; code < 256; ++code) text += "\r\n";
+  return text;
+}
+
+TEST(DrawnGlyphToGcodeTest, GlyphDrawnInTheEditorIsWrittenAsTheSameStrokes) {
+  testing_support::TempDir home;
+  std::filesystem::create_directories(home / "Fonts");
+  std::filesystem::create_directories(home / "G-c");
+  std::filesystem::create_directories(home / "dat");
+  ASSERT_TRUE(
+      core::writeFileAtomically(home / "pysk.ini",
+                                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
+                                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n"));
+  const std::filesystem::path fontPath = home / "Fonts/1.shom";
+  ASSERT_TRUE(core::writeFileAtomically(fontPath, emptyFont()));
+
+  // The editor: open the font, choose 'I', draw an L-shaped stroke, store it and save.
+  core::VirtualClock clock;
+  testing::ScriptedDialogs dialogs;
+  testing::RecordingView view;
+  testing::RecordingSurface surface;
+  EditorSession session(clock, dialogs, view, surface);
+  session.start();
+  dialogs.openPaths.push_back(fontPath.string());
+  session.chooseFont();
+  clock.advanceBy(milliseconds(1000));
+  session.chooseCharacter('I');
+  clock.runUntilIdle(100);
+  session.overwrite();
+  StrokeCapture& capture = session.field().capture();
+  capture.move(20, 200, 0);
+  capture.press(MouseButton::Left, 20, 200, kLeftButton);
+  capture.move(20, 150, kLeftButton);
+  capture.move(20, 100, kLeftButton);
+  capture.move(100, 100, kLeftButton);
+  capture.release(100, 100, 0);
+  session.confirm();
+  dialogs.answers = {Answer::Ok};
+  dialogs.savePaths = {fontPath.string()};
+  ASSERT_TRUE(session.close());
+  ASSERT_EQ(session.fontStore().line('I'),
+            "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y0|G1 X2 Y5|G1 X2 Y10|G1 X10 Y10|G0 Z4|");
+
+  // The writer: the text "I" with the saved font as its default font.
+  std::istringstream in("I");
+  std::ostringstream out, err;
+  NoTrash trash;
+  EXPECT_EQ(writer::runBatch({"--batch", "-"}, home.path(), trash, {in, out, err}), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  // At font size 1 the first character stands at the left edge with glyph Y 0 on canvas row
+  // 380; the pen codes replace Z0 by Z1.
+  EXPECT_EQ(core::readWholeFile(home / "G-c/1.nc"),
+            "G0  X2 Y380 Z4 \r\n"
+            "G1  Z1 \r\n"
+            "G1  X2 Y380 \r\n"
+            "G1  X2 Y385 \r\n"
+            "G1  X2 Y390 \r\n"
+            "G1  X10 Y390 \r\n"
+            "G0  Z4 \r\n");
+}
+
+}  // namespace
+}  // namespace editor
