@@ -1,0 +1,33 @@
+#include "writer/app/command_line.h"
+
+#include <algorithm>
+
+namespace writer {
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments,
+                                            std::string& error) {
+  CommandLine line;
+  line.batch = std::find(arguments.begin(), arguments.end(), "--batch") != arguments.end();
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
+    if (argument == "--home") {
+      if (index + 1 >= arguments.size() || arguments[index + 1].empty()) {
+        error = "--home needs a folder";
+        return std::nullopt;
+      }
+      line.home = asProgramFolder(arguments[++index]);
+    } else if (!line.batch) {
+      error = "unknown argument: " + argument;
+      return std::nullopt;
+    }
+  }
+  return line;
+}
+
+std::filesystem::path asProgramFolder(std::filesystem::path folder) {
+  std::string text = folder.string();
+  if (text.empty() || text.back() != '/') text += '/';
+  return text;
+}
+
+}  // namespace writer

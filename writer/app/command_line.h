@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace writer {
+
+// What penscribe was asked to do by its command line.
+struct CommandLine {
+  bool batch = false;  // "--batch": the rest of the arguments belong to the batch mode
+  // "--home DIR": the folder that plays the program folder, with a trailing "/".
+  std::optional<std::filesystem::path> home;
+};
+
+// Reads the arguments after the program name. Without "--batch" only "--home DIR" is allowed;
+// returns nothing (and sets error) for anything else or a "--home" without a folder.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments,
+                                            std::string& error);
+
+// The folder with a trailing "/", as the writer forms its paths from it.
+std::filesystem::path asProgramFolder(std::filesystem::path folder);
+
+}  // namespace writer

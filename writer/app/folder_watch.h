@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace writer {
+
+// Watches one folder (not its subfolders) for added files with Linux inotify on a thread of its
+// own. A file counts as added when a file new to the folder is closed after writing, or when a
+// file is moved in from elsewhere; a rename inside the folder is not an addition. Each addition
+// is handed to the thread that made the watch and the watch waits until it has been handled
+// there before it looks at the next change.
+class FolderWatch {
+ public:
+  // onFileAdded receives the full path (the folder, "/", the file name without leading and
+  // trailing spaces and control characters); it runs on the constructing thread's event loop.
+  explicit FolderWatch(std::function<void(const std::string& path)> onFileAdded);
+  ~FolderWatch();  // stop()
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  // Begins watching; false when the folder cannot be watched (a missing folder, say), in which
+  // case nothing will ever be reported. Call at most once.
+  bool start(const std::filesystem::path& folder);
+  // Ends the watch and joins its thread; a change not yet handled is dropped. Safe to repeat.
+  void stop();
+
+ private:
+  void run();
+  // Hands one addition to the owning thread and waits for it; false when the watch is stopping.
+  bool handOver(const std::string& path);
+
+  // Constant after construction.
+  std::function<void(const std::string&)> onFileAdded_;
+  std::unique_ptr<QObject> receiver_;  // lives on the owning thread; its queue carries additions
+
+  // Set by start(), read by the thread.
+  std::string folderPrefix_;
+  int inotifyFd_ = -1;
+  int wakeFd_ = -1;
+  std::thread thread_;
+
+  // Shared between the two threads.
+  std::mutex mutex_;
+  std::condition_variable handled_;
+  bool stopping_ = false;
+  std::uint64_t handedCount_ = 0;
+  std::uint64_t handledCount_ = 0;
+};
+
+}  // namespace writer

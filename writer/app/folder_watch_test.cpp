@@ -1,0 +1,111 @@
+#include "writer/app/folder_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <fstream>
+#include <vector>
+
+#include "testing/temp_dir.h"
+#include "writer/app/test_application.h"
+
+namespace writer {
+namespace {
+
+namespace fs = std::filesystem;
+using writer::testing::waitUntil;
+
+void writeFile(const fs::path& path, const std::string& bytes = "text") {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class FolderWatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(watched);
+    fs::create_directories(elsewhere);
+  }
+
+  // The paths reported up to and including the marker file, which is written last, so every
+  // change made before it has been seen when it arrives.
+  std::vector<std::string> reportedUpToMarker() {
+    writeFile(watched / "marker");
+    const std::string marker = watched.string() + "/marker";
+    EXPECT_TRUE(waitUntil([&] { return !added.empty() && added.back() == marker; }));
+    std::vector<std::string> before = added;
+    if (!before.empty()) before.pop_back();
+    return before;
+  }
+
+  testing_support::TempDir dir;
+  fs::path watched = dir / "dat";
+  fs::path elsewhere = dir / "elsewhere";
+  std::vector<std::string> added;
+  FolderWatch watch{[this](const std::string& path) {
+    EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+    added.push_back(path);
+  }};
+};
+
+TEST_F(FolderWatchTest, ReportsNewFilesAndFilesMovedIn) {
+  writeFile(elsewhere / "moved.txt");
+  ASSERT_TRUE(watch.start(watched));
+  writeFile(watched / "written.txt");
+  fs::rename(elsewhere / "moved.txt", watched / "moved.txt");
+  writeFile(watched / " padded name.txt\t");
+  EXPECT_EQ(
+      reportedUpToMarker(),
+      (std::vector<std::string>{watched.string() + "/written.txt", watched.string() + "/moved.txt",
+                                watched.string() + "/padded name.txt"}));
+}
+
+TEST_F(FolderWatchTest, IgnoresRenamesChangesRemovalsAndFolders) {
+  writeFile(watched / "old.txt");
+  writeFile(watched / "plan");
+  ASSERT_TRUE(watch.start(watched));
+  writeFile(watched / "old.txt", "changed");           // an existing file rewritten
+  fs::rename(watched / "plan", watched / "plan.txt");  // renamed inside the folder
+  fs::remove(watched / "old.txt");
+  fs::create_directory(watched / "sub");
+  writeFile(watched / "sub" / "deep.txt");  // subfolders are not watched
+  fs::rename(watched / "plan.txt", elsewhere / "plan.txt");
+  EXPECT_TRUE(reportedUpToMarker().empty());
+}
+
+TEST_F(FolderWatchTest, HandsOverOneAdditionAtATime) {
+  std::vector<std::string> order;
+  bool inside = false;
+  FolderWatch nested([&](const std::string& path) {
+    EXPECT_FALSE(inside) << "an addition arrived while the previous one was being handled";
+    inside = true;
+    order.push_back(path);
+    if (order.size() == 1) {
+      writeFile(watched / "second");
+      // The event loop runs while the second file is being noticed; it must not be handed over
+      // before this call returns.
+      waitUntil([&] { return order.size() > 1; }, 200);
+    }
+    inside = false;
+  });
+  ASSERT_TRUE(nested.start(watched));
+  writeFile(watched / "first");
+  EXPECT_TRUE(waitUntil([&] { return order.size() == 2; }));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{watched.string() + "/first", watched.string() + "/second"}));
+}
+
+TEST_F(FolderWatchTest, StopsWithAnAdditionPending) {
+  ASSERT_TRUE(watch.start(watched));
+  writeFile(watched / "pending.txt");
+  // Give the watch thread time to post the addition without letting the event loop run it.
+  QThread::msleep(100);
+  watch.stop();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(added.empty());
+  watch.stop();  // a second stop is harmless
+}
+
+TEST_F(FolderWatchTest, AMissingFolderIsNotWatched) { EXPECT_FALSE(watch.start(dir / "missing")); }
+
+}  // namespace
+}  // namespace writer

@@ -1,0 +1,294 @@
+#include "writer/app/main_window.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "core/glyph_table.h"
+#include "qtsupport/qt_text.h"
+#include "writer/app/folder_watch.h"
+#include "writer/app/help_link.h"
+#include "writer/app/output_list_model.h"
+#include "writer/app/preview_surface.h"
+
+namespace writer {
+namespace {
+
+constexpr const char* kUnsupportedFormat =
+    "Не поддерживаемый формат файла!!!\r\n\r\nFile Type Not Supported";
+
+QFont windowFont(int pointSize, bool bold) {
+  QFont font(QStringLiteral("MS Sans Serif"), pointSize);
+  font.setBold(bold);
+  return font;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const QRect& geometry) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QPushButton* boldButton(QWidget* parent, const char* name, const char* text,
+                        const QRect& geometry) {
+  auto* button = place(new QPushButton(qtsupport::caption(text), parent), name, geometry);
+  button->setFont(windowFont(8, true));
+  return button;
+}
+
+QLabel* caption(QWidget* parent, const char* text, const QRect& geometry, Qt::Alignment alignment) {
+  auto* label = new QLabel(qtsupport::caption(text), parent);
+  label->setGeometry(geometry);
+  label->setAlignment(alignment | Qt::AlignTop);
+  return label;
+}
+
+// A one-line edit in the window colour.
+QLineEdit* field(QWidget* parent, const char* name, const char* text, const QRect& geometry) {
+  auto* edit = place(new QLineEdit(QString::fromUtf8(text), parent), name, geometry);
+  edit->setFont(windowFont(8, false));
+  edit->setBackgroundRole(QPalette::Base);
+  return edit;
+}
+
+// The settings fields by SettingField, with their places inside the settings group.
+struct SettingControl {
+  const char* name;
+  const char* initialText;
+  QRect geometry;
+};
+constexpr std::array<SettingControl, 5> kSettingControls{{
+    {"fontSizeField", "1", QRect(400, 181, 33, 20)},
+    {"lineIntervalField", "20", QRect(487, 181, 33, 20)},
+    {"rightFieldField", "35", QRect(441, 306, 50, 20)},
+    {"canvasWidthField", "300", QRect(393, 63, 45, 20)},
+    {"canvasHeightField", "400", QRect(460, 63, 45, 20)},
+}};
+
+// The widget shows a line break for each CR LF, lone CR or lone LF of the bytes.
+QString textAreaText(const std::string& bytes) {
+  QString text = qtsupport::fromCp1251(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+// A pen on the pale green canvas, drawn once for the window's icon.
+QIcon programIcon() {
+  QPixmap picture(32, 32);
+  picture.fill(QColor(PreviewSurface::kBackground));
+  QPainter painter(&picture);
+  painter.setPen(QPen(QColor(PreviewSurface::kPen), 2));
+  painter.drawPolyline(
+      QPolygon({QPoint(5, 26), QPoint(11, 6), QPoint(16, 20), QPoint(21, 6), QPoint(27, 26)}));
+  return QIcon(picture);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment.dialogs) {
+  setWindowTitle(QStringLiteral("Penscribe"));
+  setWindowIcon(programIcon());
+  setFont(windowFont(8, false));
+  setGeometry(10, 10, 1128, 662);
+
+  buildTextPanel();
+  buildSettingsGroup();
+  buildBottomRow();
+  helpLink_ = place(new HelpLink(QStringLiteral("Helpful information"), windowFont(18, true),
+                                 environment.helpAddress, this),
+                    "helpLink", QRect(880, 5, 230, 33));
+  helpLink_->adjustSize();
+
+  // Files dropped anywhere on the window are texts for the text area, never content for the
+  // widget under the mouse.
+  for (QWidget* child : findChildren<QWidget*>()) child->setAcceptDrops(false);
+  setAcceptDrops(true);
+
+  writer_ = std::make_unique<Writer>(WriterEnvironment{environment.scheduler, environment.dialogs,
+                                                       *preview_, environment.trash, *this,
+                                                       environment.programFolder});
+  connectControls();
+  writer_->start();
+  folderWatch_ =
+      std::make_unique<FolderWatch>([this](const std::string& path) { writer_->fileAdded(path); });
+  folderWatch_->start(writer_->watchedFolder());
+}
+
+MainWindow::~MainWindow() {
+  // The watch hands its additions to the writer: it goes first.
+  folderWatch_.reset();
+}
+
+void MainWindow::buildTextPanel() {
+  auto* panel = place(new QFrame(this), "textPanel", QRect(15, 15, 297, 420));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  textArea_ = place(new QPlainTextEdit(panel), "textArea", QRect(10, 15, 275, 295));
+  textArea_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  textArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  queueList_ = place(new QListWidget(panel), "queueList", QRect(15, 325, 265, 65));
+  queueList_->setSortingEnabled(false);
+}
+
+void MainWindow::buildSettingsGroup() {
+  auto* group = place(new QGroupBox(this), "settingsGroup", QRect(320, 15, 554, 588));
+  auto* previewFrame = place(new QGroupBox(group), "previewFrame", QRect(10, 8, 370, 509));
+  preview_ = new PreviewSurface(previewFrame);
+  preview_->setObjectName(QStringLiteral("previewSurface"));
+  preview_->move(15, 18);
+
+  caption(group, "Размер \r\nшрифта\r\nFont \r\nsize\r\n\r\n\r\n", QRect(390, 113, 58, 62),
+          Qt::AlignLeft);
+  caption(group, "Межстрочный\r\nинтервал\r\nLine \r\ninterval", QRect(453, 110, 90, 65),
+          Qt::AlignHCenter);
+  caption(group, "Поле \r\nсправа\r\nField on \r\nthe right\r\n", QRect(420, 229, 74, 62),
+          Qt::AlignHCenter);
+  caption(group, "Размер холста\r\nCanvas size", QRect(404, 22, 126, 32), Qt::AlignLeft);
+  for (std::size_t index = 0; index < kSettingCount; ++index) {
+    const SettingControl& control = kSettingControls[index];
+    settingFields_[index] = field(group, control.name, control.initialText, control.geometry);
+  }
+  eraseButton_ = place(new QPushButton(qtsupport::caption("Стереть\r\nErase"), group),
+                       "eraseButton", QRect(120, 525, 105, 45));
+}
+
+void MainWindow::buildBottomRow() {
+  fontButton_ =
+      boldButton(this, "fontButton", "Выбор шрифта\r\nFont selection\r\n", QRect(15, 559, 120, 50));
+  startButton_ = boldButton(this, "startButton", "Пуск Start\r\n\r\n", QRect(160, 565, 125, 45));
+  saveButton_ = boldButton(this, "saveButton", "Сохранить Save\r\n\r\n", QRect(940, 515, 125, 45));
+
+  const QFont boldCaption = windowFont(8, true);
+  caption(this, "Код поднятия\r\n пера\r\nCode for raising \r\nthe pen", QRect(22, 450, 100, 52),
+          Qt::AlignLeft)
+      ->setFont(boldCaption);
+  penUpField_ = field(this, "penUpField", "Z4", QRect(17, 515, 100, 20));
+  caption(this, "Код опускания\r\nпера\r\nCode lowering \r\nthe pen", QRect(172, 450, 93, 57),
+          Qt::AlignLeft)
+      ->setFont(boldCaption);
+  penDownField_ = field(this, "penDownField", "Z1", QRect(162, 515, 115, 20));
+
+  outputModel_ = new OutputListModel(this);
+  outputList_ = place(new QListView(this), "outputList", QRect(890, 60, 215, 410));
+  outputList_->setModel(outputModel_);
+  outputList_->setUniformItemSizes(true);
+  outputList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  outputList_->setFont(windowFont(8, true));
+  QPalette colours = outputList_->palette();
+  colours.setColor(QPalette::Base, Qt::black);
+  colours.setColor(QPalette::Text, QColor(0, 255, 0));
+  outputList_->setPalette(colours);
+}
+
+void MainWindow::connectControls() {
+  connect(startButton_, &QPushButton::clicked, this, [this] { writer_->toggleRunState(); });
+  connect(saveButton_, &QPushButton::clicked, this, [this] { writer_->saveOutput(); });
+  connect(eraseButton_, &QPushButton::clicked, this, [this] { writer_->erase(); });
+  connect(fontButton_, &QPushButton::clicked, this, [this] { chooseFont(); });
+  connect(textArea_, &QPlainTextEdit::textChanged, this, [this] { textAreaEdited(); });
+  // textEdited reports the user's changes only; the writer's own settings come back as view
+  // calls.
+  connect(penDownField_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { writer_->editPenDownCode(qtsupport::toCp1251(text)); });
+  connect(penUpField_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { writer_->editPenUpCode(qtsupport::toCp1251(text)); });
+  for (std::size_t index = 0; index < kSettingCount; ++index) {
+    QLineEdit* edit = settingFields_[index];
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, index](const QString& text) {
+      writer_->editSetting(static_cast<SettingField>(index), qtsupport::toCp1251(text),
+                           static_cast<std::size_t>(edit->cursorPosition()));
+    });
+  }
+}
+
+void MainWindow::chooseFont() {
+  const std::optional<std::string> path = dialogs_.chooseFontFile();
+  if (path && !writer_->chooseFont(*path))
+    dialogs_.showRefusal(kUnsupportedFormat, core::fileExtension(*path));
+}
+
+// The user's text with the line breaks of a Windows multi-line edit: CR LF.
+void MainWindow::textAreaEdited() {
+  QString text = textArea_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+  writer_->editText(qtsupport::toCp1251(text));
+}
+
+// Closing ends the program without a question; the watch stops with the window.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  folderWatch_->stop();
+  event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+// Every local file of the drop, in the order the drop lists them, goes into the text area.
+void MainWindow::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile())
+      writer_->loadTextFile(QFile::encodeName(url.toLocalFile()).toStdString());
+  }
+  event->acceptProposedAction();
+}
+
+void MainWindow::runStateChanged(RunState state) {
+  startButton_->setText(QString::fromUtf8(runStateText(state)));
+}
+
+void MainWindow::outputLineAppended(const std::string& line) {
+  outputModel_->append(qtsupport::fromCp1251(line));
+}
+
+void MainWindow::outputLinesRemoved(std::size_t count) { outputModel_->removeFirst(count); }
+
+void MainWindow::outputCleared() { outputModel_->clear(); }
+
+void MainWindow::textAreaReplaced(const std::string& bytes) {
+  const QSignalBlocker blocker(textArea_);
+  textArea_->setPlainText(textAreaText(bytes));
+}
+
+// The caret stays where the user left it, as far as the new text allows.
+void MainWindow::settingTextChanged(SettingField field, const std::string& text) {
+  QLineEdit* edit = settingFields_[static_cast<std::size_t>(field)];
+  const int caret = edit->cursorPosition();
+  edit->setText(qtsupport::fromCp1251(text));
+  edit->setCursorPosition(caret);
+}
+
+void MainWindow::penCodesLoaded(const std::string& penDown, const std::string& penUp) {
+  penDownField_->setText(qtsupport::fromCp1251(penDown));
+  penUpField_->setText(qtsupport::fromCp1251(penUp));
+}
+
+void MainWindow::saveButtonVisibilityChanged(bool visible) { saveButton_->setVisible(visible); }
+
+void MainWindow::queueItemAppended(const std::string& path) {
+  queueList_->addItem(QFile::decodeName(path.c_str()));
+}
+
+void MainWindow::queueCleared() { queueList_->clear(); }
+
+void MainWindow::queueItemSelected(std::size_t index) {
+  queueList_->setCurrentRow(static_cast<int>(index));
+}
+
+}  // namespace writer

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "core/scheduler.h"
+#include "writer/app/window_dialogs.h"
+#include "writer/engine/file_trash.h"
+#include "writer/engine/writer.h"
+#include "writer/engine/writer_view.h"
+
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace writer {
+
+class FolderWatch;
+class HelpLink;
+class OutputListModel;
+class PreviewSurface;
+
+// What the window is built on; the references must outlive it.
+struct MainWindowEnvironment {
+  core::Scheduler& scheduler;
+  WindowDialogs& dialogs;
+  FileTrash& trash;
+  // The program folder: pysk.ini, Fonts/, G-c/ and dat/ lie in it.
+  std::filesystem::path programFolder;
+  // The page the help link opens.
+  QUrl helpAddress;
+};
+
+// The writer's main window: its controls at their fixed places, widget events forwarded to the
+// writer, the writer's view calls shown on the widgets, and the watch of the folder "dat".
+// Construction starts the writer (settings, layout, font) and the watch, as at program start.
+class MainWindow : public QWidget, private WriterView {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(MainWindowEnvironment environment);
+  ~MainWindow() override;
+
+  Writer& writer() { return *writer_; }
+  PreviewSurface& preview() { return *preview_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void buildTextPanel();
+  void buildSettingsGroup();
+  void buildBottomRow();
+  void connectControls();
+  void chooseFont();
+  void textAreaEdited();
+
+  // WriterView
+  void runStateChanged(RunState state) override;
+  void outputLineAppended(const std::string& line) override;
+  void outputLinesRemoved(std::size_t count) override;
+  void outputCleared() override;
+  void textAreaReplaced(const std::string& bytes) override;
+  void settingTextChanged(SettingField field, const std::string& text) override;
+  void penCodesLoaded(const std::string& penDown, const std::string& penUp) override;
+  void saveButtonVisibilityChanged(bool visible) override;
+  void queueItemAppended(const std::string& path) override;
+  void queueCleared() override;
+  void queueItemSelected(std::size_t index) override;
+
+  static constexpr std::size_t kSettingCount = 5;
+
+  WindowDialogs& dialogs_;
+  QPlainTextEdit* textArea_ = nullptr;
+  QListWidget* queueList_ = nullptr;
+  std::array<QLineEdit*, kSettingCount> settingFields_{};
+  QPushButton* eraseButton_ = nullptr;
+  PreviewSurface* preview_ = nullptr;
+  OutputListModel* outputModel_ = nullptr;
+  QListView* outputList_ = nullptr;
+  HelpLink* helpLink_ = nullptr;
+  QPushButton* fontButton_ = nullptr;
+  QPushButton* startButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QLineEdit* penUpField_ = nullptr;
+  QLineEdit* penDownField_ = nullptr;
+  std::unique_ptr<Writer> writer_;
+  std::unique_ptr<FolderWatch> folderWatch_;
+};
+
+}  // namespace writer

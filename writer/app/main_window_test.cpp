@@ -1,0 +1,470 @@
+#include "writer/app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QDropEvent>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <map>
+
+#include "core/file_io.h"
+#include "core/profile_file.h"
+#include "qtsupport/qt_scheduler.h"
+#include "testing/temp_dir.h"
+#include "writer/app/help_link.h"
+#include "writer/app/preview_surface.h"
+#include "writer/app/qt_file_trash.h"
+#include "writer/app/test_application.h"
+
+namespace writer {
+namespace {
+
+namespace fs = std::filesystem;
+using writer::testing::waitUntil;
+
+// The answers a user would give, and what the window showed.
+class ScriptedDialogs : public WindowDialogs {
+ public:
+  struct Shown {
+    std::string text;
+    std::string title;
+  };
+
+  bool confirmNextCanvas(const std::string& text, const std::string& title) override {
+    nextCanvas.push_back({text, title});
+    return nextCanvasAnswers.empty() || takeFront(nextCanvasAnswers);
+  }
+  void warnFontNotSelected(const std::string& text, const std::string& title) override {
+    fontWarnings.push_back({text, title});
+  }
+  void showFormulaFailure(const std::string& text) override { problems.push_back(text); }
+  void reportProblem(const std::string& text) override { problems.push_back(text); }
+  std::optional<std::string> chooseFontFile() override {
+    return fontChoices.empty() ? std::nullopt : takeFront(fontChoices);
+  }
+  void showRefusal(const std::string& text, const std::string& title) override {
+    refusals.push_back({text, title});
+  }
+
+  std::deque<bool> nextCanvasAnswers;  // OK when empty
+  std::deque<std::optional<std::string>> fontChoices;
+  std::vector<Shown> nextCanvas;
+  std::vector<Shown> fontWarnings;
+  std::vector<Shown> refusals;
+  std::vector<std::string> problems;
+
+ private:
+  template <typename T>
+  static T takeFront(std::deque<T>& queue) {
+    T front = std::move(queue.front());
+    queue.pop_front();
+    return front;
+  }
+};
+
+// Takes the address the desktop would open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.push_back(url); }
+};
+
+// A font of 256 lines, all empty but line 73 ('I').
+std::string fontWithI(const std::string& glyph) {
+  std::string bytes;
+  for (int code = 0; code < 256; ++code) bytes += (code == 73 ? glyph : std::string()) + "\r\n";
+  return bytes;
+}
+
+const std::string kGlyphI = "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G0 Z4|";
+const std::string kWideGlyphI = "G0 X5 Y0 Z4|G1 Z0|G1 X5 Y20|G0 Z4|";
+const std::string kWorkedExampleFile = "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n";
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* folder : {"Fonts", "G-c", "dat", "share"})
+      fs::create_directories(home / folder);
+    // The trash of the tests lies in the temporary home, on the same file system as dat/.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString((home / "share").string())));
+    ASSERT_TRUE(core::writeFileAtomically(home / "Fonts" / "1.shom", fontWithI(kGlyphI)));
+  }
+
+  void writeSettings() {
+    std::string text = "[params]\r\n";
+    for (const auto& [key, value] : settings) text += key + "=" + value + "\r\n";
+    ASSERT_TRUE(core::writeFileAtomically(home / "pysk.ini", text));
+  }
+
+  MainWindow& open() {
+    window = std::make_unique<MainWindow>(
+        MainWindowEnvironment{scheduler, dialogs, trash, home.string() + "/", helpAddress});
+    window->show();
+    return *window;
+  }
+
+  template <typename T>
+  T* child(const char* name) {
+    T* widget = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QPushButton* button(const char* name) { return child<QPushButton>(name); }
+  QLineEdit* field(const char* name) { return child<QLineEdit>(name); }
+  QPlainTextEdit* textArea() { return child<QPlainTextEdit>("textArea"); }
+
+  QStringList outputList() {
+    QAbstractItemModel* model = child<QListView>("outputList")->model();
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row)
+      lines << model->data(model->index(row, 0)).toString();
+    return lines;
+  }
+
+  void type(const QString& text) { QTest::keyClicks(textArea(), text); }
+
+  // A drag of local files entering the window and dropped on it; true when the window took it.
+  bool dropFiles(const std::vector<fs::path>& paths) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const fs::path& path : paths)
+      urls << QUrl::fromLocalFile(QString::fromStdString(path.string()));
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(500, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QDropEvent drop(QPointF(500, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    return enter.isAccepted() && drop.isAccepted();
+  }
+
+  // Start, then wait until the run has stopped by itself.
+  void runToEnd() {
+    QTest::mouseClick(button("startButton"), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return window->writer().runState() == RunState::Stopped; }));
+  }
+
+  std::string outputFile(int number) {
+    return core::readWholeFile(home / "G-c" / (std::to_string(number) + ".nc")).value_or("<none>");
+  }
+  std::string setting(const char* key) {
+    return core::ProfileFile(home / "pysk.ini").read("params", key);
+  }
+
+  testing_support::TempDir dir;
+  fs::path home = dir / "home";
+  std::map<std::string, std::string> settings{
+      {"sh", "1"},  {"ms-int", "20"},   {"otstup", "35"},  {"x", "300"},
+      {"y", "400"}, {"kod-opus", "Z1"}, {"kod-pod", "Z4"}, {"flag avto sohr", "0"}};
+  QUrl helpAddress = QUrl(QStringLiteral("file:///usr/share/doc/penscribe-help.html"));
+  qtsupport::QtScheduler scheduler;
+  ScriptedDialogs dialogs;
+  QtFileTrash trash;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartsWithItsControlsAndTheStoredSettings) {
+  settings["kod-opus"] = "M3";
+  settings["kod-pod"] = "M5";
+  settings["x"] = "250";
+  writeSettings();
+  open();
+  EXPECT_EQ(window->windowTitle(), "Penscribe");
+  EXPECT_EQ(window->geometry(), QRect(10, 10, 1128, 662));
+
+  struct Control {
+    const char* name;
+    QRect geometry;
+    const char* text;
+  };
+  const Control buttons[] = {
+      {"fontButton", QRect(15, 559, 120, 50), "Выбор шрифта\nFont selection\n"},
+      {"startButton", QRect(160, 565, 125, 45), "Пуск Start"},
+      {"saveButton", QRect(940, 515, 125, 45), "Сохранить Save\n\n"},
+      {"eraseButton", QRect(120, 525, 105, 45), "Стереть\nErase"},
+  };
+  for (const Control& control : buttons) {
+    EXPECT_EQ(button(control.name)->geometry(), control.geometry) << control.name;
+    EXPECT_EQ(button(control.name)->text(), QString::fromUtf8(control.text)) << control.name;
+  }
+  const Control fields[] = {
+      {"penUpField", QRect(17, 515, 100, 20), "M5"},
+      {"penDownField", QRect(162, 515, 115, 20), "M3"},
+      {"fontSizeField", QRect(400, 181, 33, 20), "1"},
+      {"lineIntervalField", QRect(487, 181, 33, 20), "20"},
+      {"rightFieldField", QRect(441, 306, 50, 20), "35"},
+      {"canvasWidthField", QRect(393, 63, 45, 20), "250"},
+      {"canvasHeightField", QRect(460, 63, 45, 20), "400"},
+  };
+  for (const Control& control : fields) {
+    EXPECT_EQ(field(control.name)->geometry(), control.geometry) << control.name;
+    EXPECT_EQ(field(control.name)->text(), QString::fromUtf8(control.text)) << control.name;
+  }
+  EXPECT_FALSE(button("saveButton")->isVisible());  // "flag avto sohr" is 0
+  EXPECT_EQ(child<QWidget>("textArea")->geometry(), QRect(10, 15, 275, 295));
+  EXPECT_EQ(child<QWidget>("queueList")->geometry(), QRect(15, 325, 265, 65));
+  EXPECT_EQ(child<QWidget>("settingsGroup")->geometry(), QRect(320, 15, 554, 588));
+
+  auto* output = child<QListView>("outputList");
+  EXPECT_EQ(output->geometry(), QRect(890, 60, 215, 410));
+  EXPECT_EQ(output->palette().color(QPalette::Base), QColor(0, 0, 0));
+  EXPECT_EQ(output->palette().color(QPalette::Text), QColor(0, 255, 0));
+  EXPECT_TRUE(output->font().bold());
+
+  const QImage& picture = window->preview().picture();
+  EXPECT_EQ(picture.size(), QSize(310, 420));
+  EXPECT_EQ(picture.pixel(150, 200), PreviewSurface::kBackground);
+}
+
+TEST_F(MainWindowTest, FirstStartWithoutSettingsShowsWhatWasRead) {
+  open();
+  EXPECT_EQ(field("penDownField")->text(), "");
+  EXPECT_EQ(field("penUpField")->text(), "");
+  EXPECT_FALSE(button("saveButton")->isVisible());
+  const std::pair<const char*, SettingField> settingFields[] = {
+      {"fontSizeField", SettingField::FontSize},
+      {"lineIntervalField", SettingField::LineInterval},
+      {"rightFieldField", SettingField::RightField},
+      {"canvasWidthField", SettingField::CanvasWidth},
+      {"canvasHeightField", SettingField::CanvasHeight}};
+  for (const auto& [name, which] : settingFields) {
+    EXPECT_EQ(field(name)->text().toStdString(), window->writer().settingText(which)) << name;
+  }
+}
+
+TEST_F(MainWindowTest, TheWorkedExampleRunsToItsFile) {
+  writeSettings();
+  open();
+  type(QStringLiteral("I"));
+  EXPECT_EQ(window->writer().text(), "I");
+  runToEnd();
+
+  EXPECT_EQ(outputFile(1), kWorkedExampleFile);
+  EXPECT_EQ(textArea()->toPlainText(), "");
+  EXPECT_EQ(button("startButton")->text(), "Пуск Start");
+  // The saved lines leave the list 90 ms after the save.
+  EXPECT_TRUE(waitUntil([&] { return outputList().isEmpty(); }));
+
+  // The stroke from (2, 380) up to (2, 390): rows 20 down to 11 of column 2; the segment's
+  // last pixel (row 10) stays unset.
+  const QImage& picture = window->preview().picture();
+  for (int row = 11; row <= 20; ++row)
+    EXPECT_EQ(picture.pixel(2, row), PreviewSurface::kPen) << row;
+  EXPECT_EQ(picture.pixel(2, 10), PreviewSurface::kBackground);
+  EXPECT_EQ(picture.pixel(2, 21), PreviewSurface::kBackground);
+  EXPECT_EQ(picture.pixel(3, 15), PreviewSurface::kBackground);
+  // The test font's empty first line counts as no font: typing warned, titled with the text.
+  ASSERT_EQ(dialogs.fontWarnings.size(), 1u);
+  EXPECT_EQ(dialogs.fontWarnings[0].title, "I");
+}
+
+TEST_F(MainWindowTest, TheSaveButtonWritesWhatTheRunCollected) {
+  settings["flag avto sohr"] = "1";
+  writeSettings();
+  open();
+  EXPECT_TRUE(button("saveButton")->isVisible());
+  type(QStringLiteral("I"));
+  runToEnd();
+  EXPECT_EQ(outputList(), QStringList({"G0  X2 Y380 Z4 ", "G1  Z1 ", "G1  X2 Y390 ", "G0  Z4 "}));
+  EXPECT_FALSE(fs::exists(home / "G-c" / "1.nc"));
+
+  QTest::mouseClick(button("saveButton"), Qt::LeftButton);
+  EXPECT_EQ(outputFile(1), kWorkedExampleFile);
+  EXPECT_TRUE(waitUntil([&] { return outputList().isEmpty(); }));
+}
+
+// Canvas height 30: the first line lies at base 10, the second would lie at -10, where the room
+// test gives -10 + 20 = 10, so the second 'I' asks for the next canvas.
+TEST_F(MainWindowTest, AFullCanvasAsksForTheNextOne) {
+  settings["y"] = "30";
+  writeSettings();
+  open();
+  type(QStringLiteral("I"));
+  QTest::keyClick(textArea(), Qt::Key_Return);
+  type(QStringLiteral("I"));
+  EXPECT_EQ(window->writer().text(), "I\r\nI");  // typed line breaks are CR LF
+
+  runToEnd();
+  ASSERT_EQ(dialogs.nextCanvas.size(), 1u);
+  EXPECT_EQ(dialogs.nextCanvas[0].text, "Следующий холст\r\nThe next canvas");
+  EXPECT_EQ(dialogs.nextCanvas[0].title, "10");
+  const std::string canvas = "G0  X2 Y10 Z4 \r\nG1  Z1 \r\nG1  X2 Y20 \r\nG0  Z4 \r\n";
+  EXPECT_EQ(outputFile(1), canvas);
+  EXPECT_TRUE(waitUntil([&] { return fs::exists(home / "G-c" / "2.nc"); }));
+  EXPECT_EQ(outputFile(2), canvas);
+}
+
+TEST_F(MainWindowTest, CancelOnTheNextCanvasHoldsTheRunUntilStartIsPressedTwice) {
+  settings["y"] = "30";
+  writeSettings();
+  dialogs.nextCanvasAnswers = {false};
+  open();
+  type(QStringLiteral("I"));
+  QTest::keyClick(textArea(), Qt::Key_Return);
+  type(QStringLiteral("I"));
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
+  EXPECT_TRUE(waitUntil([&] { return dialogs.nextCanvas.size() == 1; }));
+  EXPECT_EQ(button("startButton")->text(), "Пауза Pause");
+  EXPECT_EQ(window->writer().runState(), RunState::Running);
+
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
+  EXPECT_TRUE(waitUntil([&] { return window->writer().runState() == RunState::Stopped; }));
+  // The character that did not fit was skipped; the text ended and saved the first line only.
+  EXPECT_EQ(outputFile(1), "G0  X2 Y10 Z4 \r\nG1  Z1 \r\nG1  X2 Y20 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(dialogs.nextCanvas.size(), 1u);
+}
+
+TEST_F(MainWindowTest, SettingsEditsAreWrittenAtOnce) {
+  writeSettings();
+  open();
+  QLineEdit* fontSize = field("fontSizeField");
+  fontSize->selectAll();
+  QTest::keyClicks(fontSize, QStringLiteral("2"));
+  EXPECT_EQ(field("lineIntervalField")->text(), "45");  // (2 * 20) + 5
+  EXPECT_EQ(setting("sh"), "2");
+  EXPECT_EQ(setting("ms-int"), "45");
+
+  // A letter other than e puts the last good text back; nothing is written.
+  QLineEdit* width = field("canvasWidthField");
+  width->setCursorPosition(1);
+  QTest::keyClicks(width, QStringLiteral("k"));
+  EXPECT_EQ(width->text(), "300");
+  EXPECT_EQ(setting("x"), "300");
+  width->setCursorPosition(3);
+  QTest::keyClicks(width, QStringLiteral("0"));
+  EXPECT_EQ(setting("x"), "3000");
+
+  // Pen codes are written on every keystroke.
+  QLineEdit* penDown = field("penDownField");
+  penDown->clear();
+  QTest::keyClicks(penDown, QStringLiteral("M"));
+  EXPECT_EQ(setting("kod-opus"), "M");
+  QTest::keyClicks(penDown, QStringLiteral("3"));
+  EXPECT_EQ(setting("kod-opus"), "M3");
+  QLineEdit* penUp = field("penUpField");
+  penUp->selectAll();
+  QTest::keyClicks(penUp, QStringLiteral("M5"));
+  EXPECT_EQ(setting("kod-pod"), "M5");
+
+  type(QStringLiteral("I"));
+  runToEnd();
+  EXPECT_EQ(outputFile(1),
+            "G0  X4 Y380 M5 \r\nG1  M3 \r\nG1  X4 Y400 \r\nG0  M5 \r\n");  // font size 2
+}
+
+TEST_F(MainWindowTest, DroppedFilesFillTheTextAreaInOrderAndAreNeverFonts) {
+  writeSettings();
+  const fs::path font = dir / "wide.shom";
+  const fs::path text = dir / "note.txt";
+  ASSERT_TRUE(core::writeFileAtomically(font, fontWithI(kWideGlyphI)));
+  ASSERT_TRUE(core::writeFileAtomically(text, "I"));
+  open();
+
+  EXPECT_TRUE(dropFiles({font, text}));
+  EXPECT_EQ(textArea()->toPlainText(), "I");
+  EXPECT_TRUE(dialogs.fontWarnings.empty());  // a loaded file is no edit
+  runToEnd();
+  EXPECT_EQ(outputFile(1), kWorkedExampleFile);  // drawn with the default font
+}
+
+TEST_F(MainWindowTest, ALoadedUtf8TextShowsAsUnicodeAndKeepsItsLineFeeds) {
+  writeSettings();
+  const fs::path text = dir / "privet.txt";
+  ASSERT_TRUE(core::writeFileAtomically(text, "Привет\nмир"));
+  open();
+  EXPECT_TRUE(dropFiles({text}));
+  EXPECT_EQ(textArea()->toPlainText(), QStringLiteral("Привет\nмир"));
+  EXPECT_EQ(window->writer().text(), "\xCF\xF0\xE8\xE2\xE5\xF2\n\xEC\xE8\xF0");
+}
+
+TEST_F(MainWindowTest, AQueuedFileRunsWithTheFontInItsName) {
+  writeSettings();
+  ASSERT_TRUE(core::writeFileAtomically(home / "Fonts" / "wide.shom", fontWithI(kWideGlyphI)));
+  open();
+  // Written elsewhere and moved in, as a finished file arrives.
+  ASSERT_TRUE(core::writeFileAtomically(dir / "note-wide.txt", "I"));
+  fs::rename(dir / "note-wide.txt", home / "dat" / "note-wide.txt");
+
+  auto* queue = child<QListWidget>("queueList");
+  ASSERT_TRUE(waitUntil([&] { return queue->count() == 1; }));
+  EXPECT_EQ(queue->item(0)->text().toStdString(), (home / "dat" / "note-wide.txt").string());
+  ASSERT_TRUE(waitUntil([&] { return fs::exists(home / "G-c" / "1.nc"); }));
+  EXPECT_EQ(outputFile(1), "G0  X5 Y380 Z4 \r\nG1  Z1 \r\nG1  X5 Y400 \r\nG0  Z4 \r\n");
+  EXPECT_FALSE(fs::exists(home / "dat" / "note-wide.txt"));
+  EXPECT_TRUE(fs::exists(home / "share" / "Trash" / "files" / "note-wide.txt"));
+  EXPECT_TRUE(waitUntil([&] { return queue->count() == 0; }));
+  EXPECT_EQ(window->writer().runState(), RunState::Stopped);
+}
+
+TEST_F(MainWindowTest, TheFontButtonRefusesOtherExtensionsAndLoadsAFont) {
+  writeSettings();
+  ASSERT_TRUE(core::writeFileAtomically(dir / "wide.shom", fontWithI(kWideGlyphI)));
+  dialogs.fontChoices = {(dir / "wide.SHOM").string(), std::nullopt, (dir / "wide.shom").string()};
+  open();
+  for (int click = 0; click < 3; ++click) QTest::mouseClick(button("fontButton"), Qt::LeftButton);
+  ASSERT_EQ(dialogs.refusals.size(), 1u);
+  EXPECT_EQ(dialogs.refusals[0].text,
+            "Не поддерживаемый формат файла!!!\r\n\r\nFile Type Not Supported");
+  EXPECT_EQ(dialogs.refusals[0].title, "SHOM");
+
+  type(QStringLiteral("I"));
+  runToEnd();
+  EXPECT_EQ(outputFile(1), "G0  X5 Y380 Z4 \r\nG1  Z1 \r\nG1  X5 Y400 \r\nG0  Z4 \r\n");
+}
+
+TEST_F(MainWindowTest, TypingWithoutAFontWarns) {
+  writeSettings();
+  fs::remove(home / "Fonts" / "1.shom");
+  open();
+  type(QStringLiteral("ab"));
+  ASSERT_EQ(dialogs.fontWarnings.size(), 2u);
+  EXPECT_EQ(dialogs.fontWarnings[0].text,
+            "\r\nШрифт не выбран!!!\r\n\r\nThe font is not selected !!!");
+  EXPECT_EQ(dialogs.fontWarnings[0].title, "a");
+  EXPECT_EQ(dialogs.fontWarnings[1].title, "ab");
+}
+
+TEST_F(MainWindowTest, TheHelpLinkLightsUpUnderTheMouseAndOpensItsPage) {
+  writeSettings();
+  open();
+  auto* link = child<HelpLink>("helpLink");
+  EXPECT_EQ(link->text(), "Helpful information");
+  EXPECT_EQ(link->pos(), QPoint(880, 5));
+  const auto colour = [&] { return link->palette().color(QPalette::WindowText); };
+  EXPECT_EQ(colour(), QColor(0, 0, 255));
+  EXPECT_TRUE(link->font().underline());
+  EXPECT_TRUE(link->font().bold());
+
+  QEnterEvent enter(QPointF(5, 5), QPointF(885, 10), QPointF(885, 10));
+  QApplication::sendEvent(link, &enter);
+  EXPECT_EQ(colour(), QColor(255, 0, 0));
+  EXPECT_TRUE(link->font().underline());
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(link, &leave);
+  EXPECT_EQ(colour(), QColor(0, 0, 255));
+  EXPECT_FALSE(link->font().underline());
+
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+  QTest::mouseClick(link, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  EXPECT_EQ(catcher.opened, QList<QUrl>({helpAddress}));
+}
+
+}  // namespace
+}  // namespace writer
+
+#include "main_window_test.moc"

@@ -1,0 +1,37 @@
+#include "writer/app/preview_surface.h"
+
+#include <QPainter>
+
+namespace writer {
+
+PreviewSurface::PreviewSurface(QWidget* parent)
+    : QWidget(parent), picture_(310, 420, QImage::Format_RGB32) {
+  setFixedSize(picture_.size());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  picture_.fill(kBackground);
+}
+
+// Qt draws both end pixels of a square-capped segment; the end pixel is then given back the
+// colour it had, so a segment leaves out its last pixel whichever way it runs, and a segment of
+// one pixel sets none.
+void PreviewSurface::drawSegment(Pixel from, Pixel to) {
+  const QPoint end(to.column, to.row);
+  const bool endOnPicture = picture_.rect().contains(end);
+  const QRgb endColour = endOnPicture ? picture_.pixel(end) : 0;
+  {
+    QPainter painter(&picture_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(kPen), 1, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(QPoint(from.column, from.row), end);
+  }
+  if (endOnPicture) picture_.setPixel(end, endColour);
+}
+
+void PreviewSurface::fillBackground() { picture_.fill(kBackground); }
+
+void PreviewSurface::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+}  // namespace writer

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <functional>
+
+namespace writer::testing {
+
+// Runs the event loop until done() holds or a generous bound passes; returns done().
+inline bool waitUntil(const std::function<bool()>& done, int boundMs = 10000) {
+  QDeadlineTimer deadline(boundMs);
+  while (!done() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return done();
+}
+
+}  // namespace writer::testing

@@ -1,0 +1,113 @@
+// The paced run through the real window, offscreen: a long text in a font of 20-command glyphs
+// is written with the preview and the output list visible. Reports the achieved pace against
+// the ideal one glyph command per millisecond, and the CPU time per command.
+//   penscribe_window_bench [CHARACTERS]   (default 500, about ten seconds)
+#include <time.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "core/file_io.h"
+#include "core/number_text.h"
+#include "qtsupport/qt_scheduler.h"
+#include "testing/temp_dir.h"
+#include "writer/app/main_window.h"
+#include "writer/app/qt_file_trash.h"
+
+namespace {
+
+constexpr int kCommandsPerGlyph = 20;
+
+// Every letter draws the same zigzag: travel, pen down, 17 strokes, pen up.
+std::string benchFont() {
+  std::string glyph = "G0 X0 Y0 Z4|G1 Z0|";
+  for (int k = 1; k <= 17; ++k)
+    glyph += "G1 X" + core::formatReal(0.5 * k) + " Y" + (k % 2 ? "12" : "0") + "|";
+  glyph += "G0 Z4|";
+  std::string font;
+  for (int code = 0; code < 256; ++code)
+    font += (code >= 'a' && code <= 'z' ? glyph : std::string("255")) + "\r\n";
+  return font;
+}
+
+// Answers OK to every next canvas and counts them; nothing else is expected.
+class BenchDialogs : public writer::WindowDialogs {
+ public:
+  int canvases = 0;
+  bool confirmNextCanvas(const std::string&, const std::string&) override {
+    ++canvases;
+    return true;
+  }
+  void warnFontNotSelected(const std::string&, const std::string&) override {}
+  void showFormulaFailure(const std::string& text) override {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+  void reportProblem(const std::string& text) override {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+  std::optional<std::string> chooseFontFile() override { return std::nullopt; }
+  void showRefusal(const std::string&, const std::string&) override {}
+};
+
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const int characters = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+  QApplication application(argc, argv);
+
+  testing_support::TempDir home;
+  for (const char* folder : {"Fonts", "G-c", "dat"})
+    std::filesystem::create_directories(home / folder);
+  core::writeFileAtomically(home / "Fonts" / "1.shom", benchFont());
+  core::writeFileAtomically(home / "pysk.ini",
+                            "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\n"
+                            "kod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
+  std::string text;
+  for (int index = 0; index < characters; ++index) text += static_cast<char>('a' + index % 26);
+  core::writeFileAtomically(home / "text.txt", text);
+
+  qtsupport::QtScheduler scheduler;
+  BenchDialogs dialogs;
+  writer::QtFileTrash trash;
+  writer::MainWindow window(
+      writer::MainWindowEnvironment{scheduler, dialogs, trash, home.path().string() + "/", QUrl()});
+  window.show();
+  window.writer().loadTextFile(home / "text.txt");
+  QApplication::processEvents();
+
+  const auto wallStart = std::chrono::steady_clock::now();
+  const double cpuStart = cpuSeconds();
+  window.findChild<QPushButton*>(QStringLiteral("startButton"))->click();
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (window.writer().runState() == writer::RunState::Stopped) application.quit();
+  });
+  watch.start(20);
+  application.exec();
+  const double wallMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+          .count();
+  const double cpuMs = (cpuSeconds() - cpuStart) * 1000.0;
+
+  // A glyph of n commands takes n + 1 ticks; each next canvas waits 90 ms on purpose.
+  const double ticks = static_cast<double>(characters) * (kCommandsPerGlyph + 1);
+  const double idealMs = ticks + 90.0 * dialogs.canvases;
+  std::printf("characters %d, glyph commands %.0f (ticks), canvases %d\n", characters, ticks,
+              dialogs.canvases + 1);
+  std::printf("elapsed %.0f ms, ideal %.0f ms: pace %.3f of one command per ms (%.1f%% slow)\n",
+              wallMs, idealMs, idealMs / wallMs, (wallMs / idealMs - 1.0) * 100.0);
+  std::printf("CPU %.0f ms: %.1f us per command (%.1f%% of one core)\n", cpuMs,
+              cpuMs * 1000.0 / ticks, cpuMs / wallMs * 100.0);
+  return 0;
+}
