@@ -225,6 +225,15 @@ TEST_F(MainWindowTest, RightButtonAndModifiersDoNotDraw) {
   }
 }
 
+// The window system reports a quick second click as a double click; it counts as a press.
+TEST_F(MainWindowTest, DoubleClickDrawsTwoClicks) {
+  openFontAndChoose(67);
+  hover(QPoint(50, 50));
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                     surface().mapTo(&window, QPoint(50, 50)));
+  EXPECT_EQ(drawnCode(), "G0 X5 Y15 Z4|G1 Z0|G1 X5 Y15|G0 Z4|G0 X5 Y15 Z4|G1 Z0|G1 X5 Y15|G0 Z4|");
+}
+
 TEST_F(MainWindowTest, ReleaseOutsideTheSurfaceIsNotSeen) {
   openFontAndChoose(67);
   send(QEvent::MouseMove, {400, 100}, Qt::NoButton, Qt::NoButton);
