@@ -277,6 +277,7 @@ TEST_F(MainWindowTest, TheSaveButtonWritesWhatTheRunCollected) {
   EXPECT_TRUE(button("saveButton")->isVisible());
   type(QStringLiteral("I"));
   runToEnd();
+  EXPECT_TRUE(waitUntil([&] { return outputList().size() == 4; }));
   EXPECT_EQ(outputList(), QStringList({"G0  X2 Y380 Z4 ", "G1  Z1 ", "G1  X2 Y390 ", "G0  Z4 "}));
   EXPECT_FALSE(fs::exists(home / "G-c" / "1.nc"));
 

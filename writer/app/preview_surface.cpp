@@ -3,12 +3,20 @@
 #include <QPainter>
 
 namespace writer {
+namespace {
+
+constexpr std::chrono::milliseconds kFrame(16);
+
+}  // namespace
 
 PreviewSurface::PreviewSurface(QWidget* parent)
     : QWidget(parent), picture_(310, 420, QImage::Format_RGB32) {
   setFixedSize(picture_.size());
   setAttribute(Qt::WA_OpaquePaintEvent);
   picture_.fill(kBackground);
+  repaintTimer_.setSingleShot(true);
+  repaintTimer_.setInterval(kFrame);
+  connect(&repaintTimer_, &QTimer::timeout, this, [this] { update(); });
 }
 
 // Qt draws both end pixels of a square-capped segment; the end pixel is then given back the
@@ -25,6 +33,10 @@ void PreviewSurface::drawSegment(Pixel from, Pixel to) {
     painter.drawLine(QPoint(from.column, from.row), end);
   }
   if (endOnPicture) picture_.setPixel(end, endColour);
+}
+
+void PreviewSurface::requestRepaint() {
+  if (!repaintTimer_.isActive()) repaintTimer_.start();
 }
 
 void PreviewSurface::fillBackground() { picture_.fill(kBackground); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include "writer/engine/preview_painter.h"
@@ -8,7 +9,8 @@
 namespace writer {
 
 // The preview's drawing surface: a 310 x 420 picture in pale green on which the writer draws its
-// blue 1-pixel segments; the widget shows the picture as it is.
+// blue 1-pixel segments; the widget shows the picture as it is. A run asks for a repaint every
+// millisecond; the requests of one screen frame give one repaint.
 class PreviewSurface : public QWidget, public PreviewPainter {
   Q_OBJECT
 
@@ -22,13 +24,14 @@ class PreviewSurface : public QWidget, public PreviewPainter {
 
   void drawSegment(Pixel from, Pixel to) override;
   void fillBackground() override;
-  void requestRepaint() override { update(); }
+  void requestRepaint() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
+  QTimer repaintTimer_;
 };
 
 }  // namespace writer
