@@ -1,5 +1,7 @@
 #include "qtsupport/qt_text.h"
 
+#include <QList>
+
 #include "core/cp1251.h"
 
 namespace qtsupport {

@@ -8,6 +8,7 @@
 
 #include "core/glyph_table.h"
 #include "core/number_text.h"
+#include "core/text_rules.h"
 #include "font_import/glyph_code.h"
 
 namespace {
@@ -55,12 +56,24 @@ TEST(DefaultFontTest, SpaceIsATravelAlongTheBaseline) {
 }
 
 TEST(DefaultFontTest, ControlCodesAreUndefined) {
-  for (int code = 0; code < 32; ++code) EXPECT_EQ(defaultFont().line(code), "") << code;
+  for (int code = 1; code < 32; ++code) EXPECT_EQ(defaultFont().line(code), "") << code;
   EXPECT_EQ(defaultFont().line(127), "");
 }
 
+// Code 0 is never drawn; its line names the font, and a text that sorts at or above "255"
+// keeps the writer from warning that no font is selected.
+TEST(DefaultFontTest, LineZeroNamesTheFontSoTheWriterTakesItAsSelected) {
+  for (const char* name : {"1.shom", "script.shom", "gothic.shom", "simplex.shom"}) {
+    const core::GlyphTable table = fontTable(name);
+    EXPECT_FALSE(core::isDefinedGlyph(table.line(0))) << name;
+    EXPECT_TRUE(core::compareValues(core::Value(table.text()), core::Value("255"),
+                                    core::Relation::GreaterOrEqual))
+        << name << ": " << table.line(0);
+  }
+}
+
 TEST(DefaultFontTest, GlyphsEndAtTheirAdvanceAndFitTheLineInterval) {
-  for (int code = 0; code < 256; ++code) {
+  for (int code = 1; code < 256; ++code) {
     const std::string line = defaultFont().line(code);
     if (line.empty()) continue;
     // The final travel to the baseline sets the advance: no stroke reaches further right.

@@ -34,6 +34,9 @@ constexpr const char* kUsage =
     "                    strokes\n"
     "  --scale S         glyph units per Hershey unit (default 0.7: a line fits the line\n"
     "                    interval 20 at font size 1)\n"
+    "  --name TEXT       what line 0 of the font holds (default: \"Stroke font from Hershey\n"
+    "                    fonts\"); code 0 is never drawn, and a name that begins with a letter\n"
+    "                    tells the writer that a font is selected\n"
     "  --output FILE     the .shom file to write\n"
     "  --input FILE      draw an existing .shom font instead of importing one\n"
     "  --specimen PNG    draw every defined glyph in a grid with its code\n";
@@ -48,6 +51,7 @@ struct Options {
   std::string mapPath;
   bool russian = false;
   double scale = 0.7;
+  std::string name = "Stroke font from Hershey fonts";
   std::string output;
   std::string input;
   std::string specimen;
@@ -92,6 +96,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
         return std::nullopt;
       }
       options.scale = *scale;
+    } else if (option == "--name") {
+      const bool startsWithLetter =
+          !value.empty() && ((value[0] >= 'A' && value[0] <= 'Z') || (value[0] >= 'a' && value[0] <= 'z'));
+      if (!startsWithLetter || value.find_first_of("|\r\n") != std::string::npos) {
+        report("--name takes a text that begins with a letter and has no '|' or line break");
+        return std::nullopt;
+      }
+      options.name = value;
     } else if (option == "--output") {
       options.output = value;
     } else if (option == "--input") {
@@ -199,6 +211,7 @@ int main(int argc, char** argv) {
     const std::optional<fontimport::GlyphSet> set = importGlyphs(*options);
     if (!set) return 1;
     table = set->toTable(options->scale);
+    table.replaceLine(0, options->name);
   } else {
     std::optional<core::GlyphTable> loaded = core::readFontFile(options->input);
     if (!loaded) {
