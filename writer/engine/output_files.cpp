@@ -29,7 +29,7 @@ void OutputFiles::saveOutput() {
   const auto number = evaluateOrReport(fileNumber_, {fileNumber_.lastResult()}, reporter_);
   if (!number) return;
   const std::filesystem::path path = pathOf(*number);
-  if (output_.size() > 0) {
+  if (output_.unsavedCount() > 0) {
     if (!writeFile(path)) return;  // the lines stay in the list for another try
     output_.markSaved();
   }
@@ -46,7 +46,7 @@ bool OutputFiles::writeFile(const std::filesystem::path& path) {
     return false;
   }
   std::string bytes;
-  for (const std::string& line : output_.lines()) bytes += line + "\r\n";
+  for (const std::string& line : output_.unsavedLines()) bytes += line + "\r\n";
   std::string reason;
   if (!core::writeFileAtomically(path, bytes, &reason)) {
     questions_.reportProblem("Не удалось записать файл " + shown + "\r\nCould not write " + shown +

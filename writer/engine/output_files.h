@@ -25,8 +25,8 @@ class OutputFiles {
               FileTrash& trash, WriterQuestions& questions, FormulaReporter& reporter,
               WriterView& view);
 
-  // Takes the next number and writes the list to its file (nothing is written for an empty
-  // list, but the number is used all the same).
+  // Takes the next number and writes the lines not saved yet to its file (nothing is written
+  // when there are none, but the number is used all the same).
   void saveOutput();
   // The numbering starts again: the next file is number 1.
   void resetNumbering();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <ranges>
 #include <string>
 
 #include "writer/engine/writer_view.h"
@@ -17,10 +18,15 @@ class OutputList {
   void append(std::string line);
   // Empties the list (nothing stays marked as saved).
   void clear();
-  // Marks every line now in the list as saved; removeSaved() takes them out later. Lines
-  // appended in between stay.
+  // Marks every line now in the list as saved; removeSaved() takes them out later, while they
+  // are still shown. Lines appended in between stay, and only they go into the next file.
   void markSaved() { saved_ = lines_.size(); }
   void removeSaved();
+  // The lines appended since the last save.
+  std::size_t unsavedCount() const { return lines_.size() - saved_; }
+  auto unsavedLines() const {
+    return std::ranges::subrange(lines_.begin() + static_cast<std::ptrdiff_t>(saved_), lines_.end());
+  }
 
   const std::deque<std::string>& lines() const { return lines_; }
   std::size_t size() const { return lines_.size(); }

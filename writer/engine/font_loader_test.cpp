@@ -1,0 +1,91 @@
+#include "writer/engine/font_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/file_io.h"
+#include "core/virtual_clock.h"
+#include "testing/temp_dir.h"
+#include "writer/engine/writer_harness.h"
+
+namespace writer {
+namespace {
+
+class FontLoaderTest : public ::testing::Test, public FontListener {
+ protected:
+  void onCommand(const std::string& command) override { log_ += "[" + command + "]"; }
+  void onGlyphDone() override {
+    log_ += "done";
+    if (onDone_) onDone_();
+  }
+  void load(const std::vector<std::pair<int, std::string>>& glyphs) {
+    core::writeFileAtomically(dir_ / "f.shom", testing::fontText(glyphs));
+    font_.loadFont(dir_ / "f.shom");
+  }
+  std::string walk(int code) {
+    log_.clear();
+    font_.selectGlyph(code);
+    font_.startWalk();
+    ticks_ = clock_.runUntilIdle();
+    return log_;
+  }
+
+  testing_support::TempDir dir_;
+  core::VirtualClock clock_;
+  testing::RecordingQuestions questions_;
+  FontLoader font_{dir_.path().string() + "/", clock_, questions_, *this};
+  std::string log_;
+  std::uint64_t ticks_ = 0;
+  std::function<void()> onDone_;
+};
+
+TEST_F(FontLoaderTest, WalksOneCommandPerTickAndEndsWithTheEmptyOne) {
+  load({{65, "A|B|"}, {66, "A||B|"}, {67, "G0 X1 Y1 Z4"}});
+  EXPECT_EQ(walk(65), "[A][B]done[]");
+  EXPECT_EQ(ticks_, 3u);
+  EXPECT_EQ(walk(66), "[A]done[]");
+  EXPECT_EQ(walk(67), "done[]");  // no "|": nothing to draw
+  EXPECT_EQ(walk(68), "done[]");
+  EXPECT_EQ(walk(1000), "done[]");
+  EXPECT_EQ(walk(-1), "done[]");
+}
+
+TEST_F(FontLoaderTest, TheNextGlyphCanStartFromTheDoneSignal) {
+  load({{65, "A|"}, {66, "B|"}});
+  onDone_ = [this] {
+    onDone_ = nullptr;
+    font_.selectGlyph(66);
+    font_.startWalk();
+  };
+  EXPECT_EQ(walk(65), "[A]done[][B]done[]");
+}
+
+TEST_F(FontLoaderTest, KeepsTheOldFontWhenAPathIsMissing) {
+  load({{65, "A|"}});
+  font_.loadFont(dir_ / "missing.shom");
+  font_.loadFont(dir_.path());
+  EXPECT_EQ(walk(65), "[A]done[]");
+}
+
+TEST_F(FontLoaderTest, WarnsWhenTheFontTextSortsBelow255) {
+  const struct {
+    std::string fileText;
+    bool warns;
+  } cases[] = {
+      {"", true},        {"\r\nG|", true},  {"255\r\n", false}, {"1x\r\n", true},
+      {" a\r\n", true},  {"24\r\n", true},  {"26\r\n", false},  {"Font\r\n", false},
+      {"25\r\n", true},  {"2550", false},
+  };
+  for (const auto& c : cases) {
+    core::writeFileAtomically(dir_ / "c.shom", c.fileText);
+    FontLoader font(dir_.path().string() + "/", clock_, questions_, *this);
+    font.loadFont(dir_ / "c.shom");
+    questions_.log.clear();
+    font.checkFontSelected("typed");
+    EXPECT_EQ(questions_.log, c.warns ? std::vector<std::string>{"font not selected [typed]"}
+                                      : std::vector<std::string>{})
+        << c.fileText;
+  }
+}
+
+}  // namespace
+}  // namespace writer

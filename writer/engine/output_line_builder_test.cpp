@@ -1,0 +1,93 @@
+#include "writer/engine/output_line_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "core/file_io.h"
+#include "core/number_text.h"
+#include "testing/temp_dir.h"
+#include "writer/engine/writer_harness.h"
+
+namespace writer {
+namespace {
+
+// Places a point with a travel, then feeds one command to the builder.
+class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, SettingsListener {
+ protected:
+  OutputLineTest() {
+    core::writeFileAtomically(dir_ / "pysk.ini", testing::initialSettings());
+    settings_.loadSettings();
+    penCodes_.load();
+    layout_.resetLayout();
+    layout_.canvasHeightChanged(0);  // the line base at 0: glyph points are canvas points
+  }
+  void newLineNeeded() override {}
+  void canvasFull(const core::Value&) override {}
+  void characterAccepted() override {}
+  void outputCleared() override {}
+  void formulaFailed(const core::FormulaFailure&) override {}
+  void settingTextChanged(SettingField, const std::string&) override {}
+  void canvasHeightChanged(double) override {}
+
+  // The line for command at the absolute point (x, y), or "<none>".
+  std::string lineFor(const std::string& command, double x, double y) {
+    layout_.placeLine("G0 X" + core::formatReal(x) + " Y" + core::formatReal(y) + " Z4");
+    const std::size_t before = output_.size();
+    layout_.placeLine(command);
+    builder_.addCommand(command);
+    return output_.size() == before ? "<none>" : output_.lines().back();
+  }
+
+  testing_support::TempDir dir_;
+  core::ProfileFile profile_{dir_ / "pysk.ini"};
+  LayoutSettings settings_{profile_, *this, *this};
+  PenCodes penCodes_{profile_};
+  testing::RecordingPainter painter_;
+  PreviewCanvas preview_{painter_, [this] { return settings_.canvasHeight(); }, *this};
+  LineLayout layout_{settings_, preview_, *this, *this};
+  testing::RecordingView view_;
+  OutputList output_{view_};
+  OutputLineBuilder builder_{layout_, settings_, penCodes_, output_};
+};
+
+TEST_F(OutputLineTest, RewritesCommandsWithAbsolutePointsAndPenCodes) {
+  const struct {
+    const char* command;
+    double x;
+    double y;
+    const char* line;
+  } cases[] = {
+      {"G0 X10 Y20 Z4", 10, 20, "G0  X10 Y20 Z4 "},
+      {"G1 Z0", 12.5, 383, "G1  Z1 "},
+      {"G0 Z4", 1, 1, "G0  Z4 "},
+      {"M5 S0", 1, 1, ""},                        // nothing to rewrite: an empty line
+      {"g1 x5 y6", 1, 1, "g1  X5 Y6 "},           // the G field as written, letters from us
+      {"G1 Z0 ", 1, 1, "G1  Z1 "},
+      {"  G1", 1, 1, "G1  "},
+      {"G1 XY5", 1, 1, "G1  X5 Y5 "},             // one field, both coordinates
+      {"G1 Z40", 1, 1, "G1  Z4 "},
+      {"G1 Z0.5", 1, 1, "G1  Z1 "},
+      {"G1 X1 Y1 Z0 F100 Z4", 1, 1, "G1  X1 Y1 Z1 "},  // only five fields count
+      {"G1", 1, 1, "<none>"},                     // no space: no line
+      {"", 1, 1, "<none>"},
+      // The canvas filter: the right edge is out, the top and bottom edges are in.
+      {"G1 Z0", 300, 10, "<none>"},
+      {"G1 Z0", 299.9, 10, "G1  Z1 "},
+      {"G1 Z0", 10, 400, "G1  Z1 "},
+      {"G1 Z0", 10, 400.5, "<none>"},
+      {"G1 Z0", 10, 0, "G1  Z1 "},
+      {"G1 Z0", 10, -0.5, "<none>"},
+      {"G1 Z0", -7, 10, "G1  Z1 "},               // no lower limit for X
+  };
+  for (const auto& c : cases) EXPECT_EQ(lineFor(c.command, c.x, c.y), c.line) << c.command;
+}
+
+TEST_F(OutputLineTest, UsesTheCodesAndCanvasAsTheyAreNow) {
+  penCodes_.setPenUp("");
+  EXPECT_EQ(lineFor("G0 Z4", 1, 1), "G0   ");  // an empty pen-up code leaves its space
+  settings_.edit(SettingField::CanvasWidth, "", 0);  // the emptied field reads as 0
+  EXPECT_EQ(lineFor("G0 Z4", 1, 1), "<none>");
+  EXPECT_EQ(lineFor("G0 Z4", -1, 1), "G0   ");
+}
+
+}  // namespace
+}  // namespace writer

@@ -1,0 +1,54 @@
+#include "writer/engine/preview_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "writer/engine/writer_harness.h"
+
+namespace writer {
+namespace {
+
+struct NoFailures : FormulaReporter {
+  void formulaFailed(const core::FormulaFailure&) override { ++failures; }
+  int failures = 0;
+};
+
+TEST(PreviewCanvas, MapsLayoutUnitsToPixels) {
+  testing::RecordingPainter painter;
+  NoFailures reporter;
+  core::Value height(400.0);
+  PreviewCanvas preview(painter, [&] { return height; }, reporter);
+  const struct {
+    double x;
+    double y;
+    Pixel pixel;
+  } cases[] = {
+      {0, 0, {0, 400}},     {0, 400, {0, 0}},     {2.5, 399.5, {2, 0}}, {3.5, 10, {4, 390}},
+      {-1, 401, {-1, -1}},  {300, 200, {300, 200}},
+  };
+  for (const auto& c : cases) {
+    preview.moveTo(core::Value(c.x), core::Value(c.y));
+    EXPECT_EQ(preview.penPosition(), c.pixel) << c.x << "," << c.y;
+  }
+}
+
+TEST(PreviewCanvas, DrawsFromThePenPositionWithTheHeightOfEachMoment) {
+  testing::RecordingPainter painter;
+  NoFailures reporter;
+  core::Value height(400.0);
+  PreviewCanvas preview(painter, [&] { return height; }, reporter);
+  preview.lineTo(core::Value(2.0), core::Value(390.0));  // before any travel: from (0, 0)
+  preview.moveTo(core::Value(5.0), core::Value(0.0));
+  height = core::Value(100.0);
+  preview.lineTo(core::Value(5.0), core::Value(0.0));
+  ASSERT_EQ(painter.segments.size(), 2u);
+  EXPECT_EQ(painter.segments[0], (std::pair<Pixel, Pixel>{{0, 0}, {2, 10}}));
+  EXPECT_EQ(painter.segments[1], (std::pair<Pixel, Pixel>{{5, 400}, {5, 100}}));
+  EXPECT_EQ(painter.repaints, 2);
+  preview.clear();
+  EXPECT_EQ(painter.fills, 1);
+  EXPECT_EQ(preview.penPosition(), (Pixel{5, 100}));  // clearing keeps the pen
+  EXPECT_EQ(reporter.failures, 0);
+}
+
+}  // namespace
+}  // namespace writer

@@ -1,0 +1,119 @@
+#include "writer/engine/text_queue.h"
+
+#include <gtest/gtest.h>
+
+#include "writer/engine/writer_harness.h"
+
+namespace writer {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::fontText;
+using testing::WriterHarness;
+
+TEST(FontNameOf, TakesThePlainNameAfterTheFirstDash) {
+  const struct {
+    const char* path;
+    std::optional<std::string> font;
+  } cases[] = {
+      {"/w/dat/note-cursive.txt", "cursive"},
+      {"/w/dat/a-b-c.txt", "b-c"},
+      {"/w/dat/note.txt", std::nullopt},
+      {"/w/dat/plan-.txt", std::nullopt},          // an empty name names no font
+      {"/w/dat/x-...txt", std::nullopt},            // ".." is not a file name
+      {"/w/dat/x-..\\..\\evil.txt", std::nullopt},  // nor is a path
+      {"/w/d-ir/note.txt", std::nullopt},           // only the file's own name counts
+      {"C:\\dat\\note-gothic.TXT", "gothic"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fontNameOf(c.path), c.font) << c.path;
+}
+
+class QueueTest : public ::testing::Test {
+ protected:
+  QueueTest() {
+    core::writeFileAtomically(h_.home / "Fonts/wide.shom",
+                              fontText({{73, "G0 X5 Y0 Z4|G1 Z0|G1 X5 Y10|G0 Z4|"}}));
+    h_.start();
+  }
+  // A text file arrives in the folder "dat".
+  std::string arrive(const std::string& name, const std::string& text) {
+    const auto path = h_.home.path() / "dat" / name;
+    core::writeFileAtomically(path, text);
+    h_.writer->fileAdded(path.string());
+    return path.string();
+  }
+
+  WriterHarness h_;
+};
+
+TEST_F(QueueTest, LoadsTheNamedFontThenTheTextAndRuns) {
+  const std::string note = arrive("note-wide.txt", "I");
+  h_.clock.advanceBy(milliseconds(89));
+  EXPECT_EQ(h_.writer->text(), "");
+  h_.clock.advanceBy(milliseconds(1));  // the check selects the item, the font loads
+  EXPECT_EQ(h_.view.selected, std::vector<std::size_t>{0});
+  EXPECT_EQ(h_.writer->text(), "");
+  h_.clock.advanceBy(milliseconds(90));  // then the text, the trash and the run
+  EXPECT_EQ(h_.writer->text(), "I");
+  EXPECT_EQ(h_.trash.trashed, std::vector<std::string>{"note-wide.txt"});
+  EXPECT_EQ(h_.writer->runState(), RunState::Running);
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.file("1.nc"), "G0  X5 Y380 Z4 \r\nG1  Z1 \r\nG1  X5 Y390 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(h_.writer->queueLength(), 0u);
+}
+
+TEST_F(QueueTest, TakesArrivalsInOrderAndSkipsVanishedFiles) {
+  arrive("a.txt", "I");
+  const std::string gone = arrive("b.TXT", "I");
+  arrive("c.txt.bak", "I");  // not a text file
+  arrive("d.txt", "II");
+  EXPECT_EQ(h_.writer->queueLength(), 3u);
+  std::filesystem::remove(gone);
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.trash.trashed, (std::vector<std::string>{"a.txt", "d.txt"}));
+  EXPECT_EQ(h_.view.written, (std::vector<std::string>{"1.nc", "2.nc"}));
+  // Each text ends in its own file.
+  EXPECT_EQ(h_.file("2.nc"),
+            "G0  X4 Y380 Z4 \r\nG1  Z1 \r\nG1  X4 Y390 \r\nG0  Z4 \r\n"
+            "G0  X6 Y380 Z4 \r\nG1  Z1 \r\nG1  X6 Y390 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(h_.writer->queueLength(), 0u);
+}
+
+TEST_F(QueueTest, KeepsFilesArrivingDuringARunForItsEnd) {
+  h_.writer->editText("III");
+  h_.writer->toggleRunState();
+  h_.clock.advanceBy(milliseconds(3));
+  arrive("late.txt", "I");
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.view.written, (std::vector<std::string>{"1.nc", "2.nc"}));
+  EXPECT_EQ(h_.trash.trashed, std::vector<std::string>{"late.txt"});
+}
+
+TEST_F(QueueTest, LeavesTheTextForStartWhenTheFileCannotGoToTheTrash) {
+  h_.trash.works = false;
+  arrive("stuck.txt", "I");
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.writer->text(), "I");
+  EXPECT_EQ(h_.writer->runState(), RunState::Stopped);
+  ASSERT_EQ(h_.questions.log.size(), 1u);
+  EXPECT_NE(h_.questions.log[0].find("stuck.txt"), std::string::npos);
+  // Start runs it, and its end takes the queue on.
+  arrive("next.txt", "I");
+  h_.writer->toggleRunState();
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.view.written, std::vector<std::string>{"1.nc"});
+  EXPECT_EQ(h_.writer->text(), "I");  // next.txt, which could not go to the trash either
+}
+
+TEST_F(QueueTest, RunsAThousandArrivalsOnceEachInOrder) {
+  h_.writer->editSetting(SettingField::CanvasHeight, "100000", 6);
+  for (int i = 0; i < 1000; ++i) arrive("t" + std::to_string(i) + ".txt", "I");
+  h_.clock.runUntilIdle();
+  ASSERT_EQ(h_.trash.trashed.size(), 1000u);
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(h_.trash.trashed[i], "t" + std::to_string(i) + ".txt");
+  EXPECT_EQ(h_.view.written.size(), 1000u);
+  EXPECT_EQ(h_.view.written.back(), "1000.nc");
+}
+
+}  // namespace
+}  // namespace writer
