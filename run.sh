@@ -81,8 +81,19 @@ case "$command" in
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
     ;;
+  fuzz)
+    install_dependencies
+    CC=clang CXX=clang++ build build-fuzz -DPENSCRIBE_FUZZERS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fuzz/run_fuzzers.sh "${1:-30}" build-fuzz
+    ;;
+  bench)
+    install_dependencies
+    build build-bench -DPENSCRIBE_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release
+    build-bench/bin/writer_batch_benchmark
+    QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench
+    ;;
   *)
-    echo "usage: $0 penscribe|strokesmith|test|sanitize" >&2
+    echo "usage: $0 penscribe|strokesmith|test|sanitize|fuzz [SECONDS]|bench" >&2
     exit 2
     ;;
 esac
