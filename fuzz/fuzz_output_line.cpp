@@ -1,0 +1,140 @@
+// The output line builder after the line layout, command by command, against a model: a point
+// off the canvas (X at or past the width, Y above the height or below 0) or a command without a
+// space gives no line; otherwise one line built from the first five tokens, with the layout's
+// coordinates as number text and the user's pen codes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/profile_file.h"
+#include "fuzz/fuzz_support.h"
+#include "writer/engine/layout_settings.h"
+#include "writer/engine/line_layout.h"
+#include "writer/engine/output_line_builder.h"
+#include "writer/engine/output_list.h"
+#include "writer/engine/pen_codes.h"
+#include "writer/engine/preview_canvas.h"
+
+namespace {
+
+constexpr std::size_t kMaxCommands = 128;
+constexpr double kCanvasWidth = 300;  // the settings' initial values
+constexpr double kCanvasHeight = 400;
+
+struct Quiet : writer::FormulaReporter,
+               writer::SettingsListener,
+               writer::LayoutListener,
+               writer::PreviewPainter,
+               writer::WriterView {
+  void formulaFailed(const core::FormulaFailure&) override {}
+  void settingTextChanged(writer::SettingField, const std::string&) override {}
+  void canvasHeightChanged(double) override {}
+  void newLineNeeded() override {}
+  void canvasFull(const core::Value&) override {}
+  void characterAccepted() override {}
+  void outputCleared() override {}
+  void drawSegment(writer::Pixel, writer::Pixel) override {}
+  void fillBackground() override {}
+  void requestRepaint() override {}
+};
+
+bool containsFolded(std::string_view text, std::string_view word) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower.find(word) != std::string::npos;
+}
+
+// A value as the template "%1 " inserts it: the template's private characters do not survive.
+std::string inserted(std::string_view text) {
+  std::string result;
+  for (char c : text) {
+    if (c == '\0') {
+      result += '%';
+    } else if (c != '\1') {
+      result += c;
+    }
+  }
+  return result;
+}
+
+std::string expectedLine(std::string_view command, const core::Value& x, const core::Value& y,
+                         const std::string& penDown, const std::string& penUp) {
+  std::vector<std::string> tokens(1);
+  for (char c : command) {
+    if (c != ' ') {
+      tokens.back() += c;
+    } else if (tokens.size() < 5) {
+      tokens.emplace_back();
+    } else {
+      break;
+    }
+  }
+  tokens.resize(5);
+  std::string line;
+  for (const std::string& token : tokens) {
+    if (containsFolded(token, "g")) line += inserted(token) + "  ";
+    if (containsFolded(token, "x")) line += "X" + x.toText() + " ";
+    if (containsFolded(token, "y")) line += "Y" + y.toText() + " ";
+    if (containsFolded(token, "z0")) line += inserted(penDown) + " ";
+    if (containsFolded(token, "z4")) line += inserted(penUp) + " ";
+  }
+  return line;
+}
+
+}  // namespace
+
+// The input is a glyph line (commands separated by "|"), or the pen-down code, the pen-up code
+// and the glyph line separated by 0x1f. The glyph line ends at a NUL, as in a font file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const fuzz::ScratchFolder folder("output-line");
+  std::string_view input = fuzz::asText(data, size);
+  input = input.substr(0, input.find('\0'));
+  const auto parts = fuzz::pieces(input, 3);
+
+  Quiet quiet;
+  core::ProfileFile profile(folder.path() / "pysk.ini");
+  writer::LayoutSettings settings(profile, quiet, quiet);
+  writer::PenCodes penCodes(profile);
+  if (parts.size() == 3) {
+    penCodes.setPenDown(std::string(parts[0]));
+    penCodes.setPenUp(std::string(parts[1]));
+  }
+  writer::PreviewCanvas preview(
+      quiet, [&settings] { return settings.canvasHeight(); }, quiet);
+  writer::LineLayout layout(settings, preview, quiet, quiet);
+  writer::OutputList output(quiet);
+  writer::OutputLineBuilder builder(layout, settings, penCodes, output);
+  layout.resetLayout();
+  layout.newLine();
+
+  std::string_view line = parts.back();
+  for (std::size_t n = 0; n < kMaxCommands; ++n) {
+    const std::size_t bar = line.find('|');
+    const std::string_view command = line.substr(0, bar);
+    layout.placeLine(command);
+    const std::size_t linesBefore = output.size();
+    builder.addCommand(command);
+
+    const double x = layout.absX().toReal();
+    const double y = layout.absY().toReal();
+    const bool onCanvas = !(x >= kCanvasWidth) && !(y > kCanvasHeight) && !(y < 0);
+    if (!onCanvas || command.find(' ') == std::string_view::npos) {
+      fuzz::check(output.size() == linesBefore, "no line off the canvas or without a space",
+                  command);
+    } else {
+      fuzz::check(output.size() == linesBefore + 1, "one line per command", command);
+      fuzz::check(output.lines().back() == expectedLine(command, layout.absX(), layout.absY(),
+                                                        penCodes.penDown(), penCodes.penUp()),
+                  "the output line", output.lines().back());
+    }
+    if (command.empty()) layout.advanceCharacter();
+    if (bar == std::string_view::npos) break;
+    line.remove_prefix(bar + 1);
+  }
+  return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// Helpers shared by the fuzz targets: cutting one input into pieces, failing loudly, and a
+// scratch folder that lives as long as the fuzzing process.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fuzz {
+
+// The byte that separates the pieces of a structured input (ASCII unit separator): the readers
+// give it no meaning, and seed files are easy to write with printf '\x1f'.
+inline constexpr char kPieceSeparator = '\x1f';
+
+inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// The input cut at every kPieceSeparator; the last of at most maxPieces pieces takes the rest.
+inline std::vector<std::string_view> pieces(std::string_view input, std::size_t maxPieces) {
+  std::vector<std::string_view> result;
+  while (result.size() + 1 < maxPieces) {
+    const std::size_t at = input.find(kPieceSeparator);
+    if (at == std::string_view::npos) break;
+    result.push_back(input.substr(0, at));
+    input.remove_prefix(at + 1);
+  }
+  result.push_back(input);
+  return result;
+}
+
+// A broken property: the message goes to stderr and abort() makes libFuzzer keep the input.
+[[noreturn]] inline void fail(const char* what, std::string_view detail = {}) {
+  std::fprintf(stderr, "fuzz property failed: %s\n", what);
+  if (!detail.empty()) {
+    std::fprintf(stderr, "  detail (%zu bytes): %.*s\n", detail.size(),
+                 static_cast<int>(detail.size()), detail.data());
+  }
+  std::abort();
+}
+
+inline void check(bool condition, const char* what, std::string_view detail = {}) {
+  if (!condition) fail(what, detail);
+}
+
+// A folder for this process, removed at exit. It lies in memory (/dev/shm) where there is one:
+// the programs flush every file they write, which on a disk would slow each run down.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name)
+      : path_(baseFolder() / ("penscribe-fuzz-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  static std::filesystem::path baseFolder() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) {
+      return "/dev/shm";
+    }
+    return std::filesystem::temp_directory_path();
+  }
+
+  std::filesystem::path path_;
+};
+
+}  // namespace fuzz

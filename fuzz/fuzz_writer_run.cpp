@@ -1,0 +1,185 @@
+// The writer end to end on virtual time, in a program folder of its own: settings and text (and
+// optionally the font) from the input, then Start until every timer is idle. Checks: the run
+// comes to rest; without a formula failure it ends (stopped, text area emptied); no line is
+// lost or doubled (the saved files followed by the unsaved lines are exactly the lines that were
+// built, in order); the font warning follows the font's text; with the built-in font every
+// saved line has the G-code shape with number texts inside the canvas.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/file_io.h"
+#include "core/glyph_table.h"
+#include "core/number_text.h"
+#include "core/real_entry.h"
+#include "core/text_rules.h"
+#include "fuzz/fuzz_support.h"
+#include "writer/engine/writer_harness.h"
+
+namespace {
+
+constexpr std::size_t kMaxText = 32;
+constexpr std::size_t kMaxFont = 2048;
+constexpr std::uint64_t kMaxFirings = 1'000'000;
+
+using writer::SettingField;
+
+struct LineRecordingView : writer::testing::RecordingView {
+  void outputLineAppended(const std::string& line) override { built.push_back(line); }
+  std::vector<std::string> built;
+};
+
+// Glyphs that reach below the line, left of the origin, past the canvas edges.
+std::string builtInFont() {
+  std::vector<std::pair<int, std::string>> glyphs = {
+      {0, "Fuzz font"},
+      {10, "G0 X0 Y0 Z4|"},
+      {32, "G0 X6 Y0 Z4|"},
+  };
+  const char* shapes[] = {
+      "G0 X0 Y0 Z4|G1 Z0|G1 X5 Y10|G1 X10 Y0|G0 Z4|",
+      "G0 X1.5 Y-2 Z4|G1 Z0|G1 X1.5 Y12.25|G0 Z4|",
+      "G0 X0 Y5 Z4|G1 Z0|G1 X8 Y5|G1 X8 Y15|G0 Z4|",
+      "G0 X-3 Y0 Z4|G1 Z0|G1 X3 Y0|G0 Z4|",
+  };
+  for (int code = 33; code < 127; ++code) glyphs.emplace_back(code, shapes[code % 4]);
+  for (int code = 0xC0; code <= 0xFF; ++code) {
+    glyphs.emplace_back(code, "G0 X0 Y0 Z4|G1 Z0|G1 X20 Y30|G1 X0.333333333333333 Y7|G0 Z4|");
+  }
+  return writer::testing::fontText(glyphs);
+}
+
+// Settings: "sh ms-int otstup x y flag" separated by spaces; missing ones keep the initial values.
+std::string settingsFile(std::string_view fields) {
+  const char* keys[] = {"sh", "ms-int", "otstup", "x", "y", "flag avto sohr"};
+  std::string values[] = {"1", "20", "35", "300", "400", "0"};
+  for (std::size_t i = 0; i < 6 && !fields.empty(); ++i) {
+    const std::size_t space = fields.find(' ');
+    values[i] = std::string(fields.substr(0, space));
+    fields.remove_prefix(space == std::string_view::npos ? fields.size() : space + 1);
+  }
+  std::string ini = "[params]\r\nkod-opus=Z1\r\nkod-pod=Z4\r\n";
+  for (std::size_t i = 0; i < 6; ++i) ini += std::string(keys[i]) + "=" + values[i] + "\r\n";
+  return ini;
+}
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    fuzz::check(end != std::string::npos, "every saved line ends with CR LF");
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+bool isNumberText(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  if (text.empty() || point == 0 || point + 1 == text.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i != point && (text[i] < '0' || text[i] > '9')) return false;
+  }
+  return true;
+}
+
+// The value a canvas field held for the run: a valid entry's real, else none (read as 0).
+double canvasValue(const std::string& text) {
+  return core::isValidRealEntry(text) ? core::parseReal(text) : 0;
+}
+
+// "G0  " or "G1  ", then "X<n> Y<n> " or nothing, then "Z1 " or "Z4 " or nothing.
+void checkBuiltInShape(const std::string& line, double width, double height) {
+  std::string_view rest = line;
+  fuzz::check(rest.starts_with("G0  ") || rest.starts_with("G1  "), "a line starts with G0 or G1",
+              line);
+  rest.remove_prefix(4);
+  if (rest.starts_with('X')) {
+    const std::size_t xEnd = rest.find(' ');
+    const std::string_view x = rest.substr(1, xEnd - 1);
+    rest.remove_prefix(xEnd + 1);
+    fuzz::check(rest.starts_with('Y'), "Y follows X", line);
+    const std::size_t yEnd = rest.find(' ');
+    const std::string_view y = rest.substr(1, yEnd - 1);
+    rest.remove_prefix(yEnd + 1);
+    fuzz::check(isNumberText(x) && isNumberText(y), "coordinates are number texts", line);
+    // The number text keeps 15 digits, so a point just inside an edge may print on it.
+    const double tolerance = 1e-12 * (std::fabs(width) + std::fabs(height) + 1);
+    fuzz::check(core::parseReal(x) <= width + tolerance, "X is left of the right edge", line);
+    fuzz::check(core::parseReal(y) <= height + tolerance && core::parseReal(y) >= -tolerance,
+                "Y is on the canvas", line);
+  }
+  fuzz::check(rest.empty() || rest == "Z1 " || rest == "Z4 ", "the pen code ends the line", line);
+}
+
+}  // namespace
+
+// The input: the settings, the text (at most 32 bytes) and optionally a font file's bytes,
+// separated by 0x1f.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const fuzz::ScratchFolder folder("writer-run");
+  static const std::string kBuiltInFont = builtInFont();
+  const auto parts = fuzz::pieces(fuzz::asText(data, size), 3);
+  if (parts.size() < 2 || parts[1].size() > kMaxText) return -1;
+  if (parts.size() == 3 && parts[2].size() > kMaxFont) return -1;
+  const std::string text(parts[1]);
+  const std::string font = parts.size() == 3 ? std::string(parts[2]) : kBuiltInFont;
+
+  const std::filesystem::path& home = folder.path();
+  std::filesystem::remove_all(home / "G-c");
+  for (const char* sub : {"G-c", "dat", "Fonts"}) std::filesystem::create_directories(home / sub);
+  fuzz::check(core::writeFileAtomically(home / "pysk.ini", settingsFile(parts[0])) &&
+                  core::writeFileAtomically(home / "Fonts/1.shom", font),
+              "the program folder is laid out");
+
+  core::VirtualClock clock;
+  writer::testing::RecordingQuestions questions;
+  writer::testing::RecordingPainter painter;
+  writer::testing::RecordingTrash trash;
+  LineRecordingView view;
+  writer::Writer writer(
+      writer::WriterEnvironment{clock, questions, painter, trash, view, home.string() + "/"});
+  writer.start();
+  writer.editText(text);
+  writer.toggleRunState();
+  fuzz::check(clock.runUntilIdle(kMaxFirings) < kMaxFirings, "the run comes to rest");
+
+  bool formulaFailed = false;
+  bool warned = false;
+  for (const std::string& entry : questions.log) {
+    fuzz::check(!entry.starts_with("problem: "), "no problem is reported", entry);
+    formulaFailed = formulaFailed || entry.find("MathParser") != std::string::npos;
+    warned = warned || entry.starts_with("font not selected");
+  }
+  if (!formulaFailed) {
+    fuzz::check(writer.runState() == writer::RunState::Stopped && writer.text().empty(),
+                "the run ends with the text", text);
+  }
+  const bool belowSelected =
+      core::compareValues(core::Value(core::GlyphTable::fromBytes(font).text()), core::Value("255"),
+                          core::Relation::Less);
+  fuzz::check(warned == (!text.empty() && belowSelected), "the font warning follows the font");
+
+  std::vector<std::string> saved;
+  for (const std::string& name : view.written) {
+    const auto bytes = core::readWholeFile(home / "G-c" / name);
+    fuzz::check(bytes.has_value(), "a written file is there", name);
+    for (std::string& line : linesOf(*bytes)) saved.push_back(std::move(line));
+  }
+  if (parts.size() == 2) {
+    const double width = canvasValue(writer.settingText(SettingField::CanvasWidth));
+    const double height = canvasValue(writer.settingText(SettingField::CanvasHeight));
+    for (const std::string& line : saved) checkBuiltInShape(line, width, height);
+  }
+  std::vector<std::string> all = saved;
+  all.insert(all.end(), writer.outputLines().begin(), writer.outputLines().end());
+  fuzz::check(all == view.built, "the saved and unsaved lines are the lines built, once each");
+  return 0;
+}
