@@ -7,7 +7,9 @@ namespace writer {
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments,
                                             std::string& error) {
   CommandLine line;
-  line.batch = std::find(arguments.begin(), arguments.end(), "--batch") != arguments.end();
+  line.batch = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+    return argument == "--batch" || argument == "--help" || argument == "--version";
+  });
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
     if (argument == "--home") {

@@ -9,12 +9,13 @@ namespace writer {
 
 // What penscribe was asked to do by its command line.
 struct CommandLine {
-  bool batch = false;  // "--batch": the rest of the arguments belong to the batch mode
+  // "--batch", "--help" or "--version" anywhere: the arguments belong to the batch mode.
+  bool batch = false;
   // "--home DIR": the folder that plays the program folder, with a trailing "/".
   std::optional<std::filesystem::path> home;
 };
 
-// Reads the arguments after the program name. Without "--batch" only "--home DIR" is allowed;
+// Reads the arguments after the program name. For the window only "--home DIR" is allowed;
 // returns nothing (and sets error) for anything else or a "--home" without a folder.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments,
                                             std::string& error);

@@ -17,6 +17,8 @@ TEST(CommandLineTest, ReadsHomeAndBatch) {
       {{"--home", "/tmp/w/"}, false, "/tmp/w/"},
       {{"--batch", "text.txt"}, true, std::nullopt},
       {{"--home", "h", "--batch", "a.txt", "--other"}, true, "h/"},
+      {{"--help"}, true, std::nullopt},
+      {{"x", "--version"}, true, std::nullopt},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,8 +1,8 @@
 // penscribe: the G-code writer. Without arguments it opens the window; "--home DIR" names the
-// folder that plays the program folder (default: the executable's folder); "--batch ..." runs the
-// writer without a window.
+// folder that plays the program folder (default: the executable's folder); "--batch ...",
+// "--help" and "--version" run the writer without a window.
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <filesystem>
 #include <iostream>
 
@@ -12,14 +12,19 @@
 #include "writer/app/main_window.h"
 #include "writer/app/qt_file_trash.h"
 #include "writer/app/qt_window_dialogs.h"
+#include "writer/batch/batch_run.h"
 
 namespace {
 
+std::filesystem::path programFolder(const writer::CommandLine& commandLine) {
+  return commandLine.home.value_or(writer::asProgramFolder(
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+}
+
 // The help page: the address in the setting "help url" when there is one, else the page shipped
 // next to the executable.
-QUrl helpAddress(const std::filesystem::path& programFolder) {
-  const std::string setting =
-      core::ProfileFile(programFolder / "pysk.ini").read("params", "help url");
+QUrl helpAddress(const std::filesystem::path& folder) {
+  const std::string setting = core::ProfileFile(folder / "pysk.ini").read("params", "help url");
   if (!setting.empty()) return QUrl::fromUserInput(QString::fromStdString(setting));
   return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
                              QStringLiteral("/penscribe-help.html"));
@@ -28,26 +33,26 @@ QUrl helpAddress(const std::filesystem::path& programFolder) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
-  const auto commandLine =
-      writer::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  const auto commandLine = writer::parseCommandLine(arguments, error);
   if (!commandLine) {
-    std::cerr << "penscribe: " << error << "\nusage: penscribe [--home DIR] [--batch ...]\n";
+    std::cerr << "penscribe: " << error << "\n" << writer::batchUsage();
     return 2;
   }
+  writer::QtFileTrash trash;
   if (commandLine->batch) {
-    std::cerr << "penscribe: the batch mode is not part of this build\n";
-    return 2;
+    const QCoreApplication application(argc, argv);
+    return writer::runBatch(arguments, programFolder(*commandLine), trash,
+                            writer::BatchStreams{std::cin, std::cout, std::cerr});
   }
 
   QApplication application(argc, argv);
-  const std::filesystem::path programFolder = commandLine->home.value_or(writer::asProgramFolder(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+  const std::filesystem::path folder = programFolder(*commandLine);
   qtsupport::QtScheduler scheduler;
   writer::QtWindowDialogs dialogs;
-  writer::QtFileTrash trash;
-  writer::MainWindow window(writer::MainWindowEnvironment{scheduler, dialogs, trash, programFolder,
-                                                          helpAddress(programFolder)});
+  writer::MainWindow window(
+      writer::MainWindowEnvironment{scheduler, dialogs, trash, folder, helpAddress(folder)});
   dialogs.setOwner(&window);
   window.show();
   return application.exec();

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <deque>
 #include <map>
+#include <sstream>
 
 #include "core/file_io.h"
 #include "core/profile_file.h"
@@ -24,6 +25,7 @@
 #include "writer/app/preview_surface.h"
 #include "writer/app/qt_file_trash.h"
 #include "writer/app/test_application.h"
+#include "writer/batch/batch_run.h"
 
 namespace writer {
 namespace {
@@ -305,6 +307,52 @@ TEST_F(MainWindowTest, AFullCanvasAsksForTheNextOne) {
   EXPECT_EQ(outputFile(1), canvas);
   EXPECT_TRUE(waitUntil([&] { return fs::exists(home / "G-c" / "2.nc"); }));
   EXPECT_EQ(outputFile(2), canvas);
+}
+
+TEST_F(MainWindowTest, TheWindowWritesTheSameFilesAsTheBatchMode) {
+  settings["y"] = "30";
+  writeSettings();
+  const std::string text = "I I\r\nII\r\nI";
+  // The batch mode first, in a home of its own with the same settings and font.
+  const fs::path batchHome = dir / "batch";
+  fs::create_directories(batchHome / "G-c");
+  fs::copy(home / "Fonts", batchHome / "Fonts");
+  fs::copy_file(home / "pysk.ini", batchHome / "pysk.ini");
+  ASSERT_TRUE(core::writeFileAtomically(batchHome / "text.txt", text));
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(runBatch({"--batch", (batchHome / "text.txt").string()}, batchHome.string() + "/",
+                     trash, BatchStreams{in, out, err}),
+            0)
+      << err.str();
+
+  open();
+  type(QStringLiteral("I I"));
+  QTest::keyClick(textArea(), Qt::Key_Return);
+  type(QStringLiteral("II"));
+  QTest::keyClick(textArea(), Qt::Key_Return);
+  type(QStringLiteral("I"));
+  ASSERT_EQ(window->writer().text(), text);
+  runToEnd();
+  const auto files = [](const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+      contents[entry.path().filename().string()] = *core::readWholeFile(entry.path());
+    return contents;
+  };
+  const auto batchFiles = files(batchHome / "G-c");
+  EXPECT_GE(batchFiles.size(), 3u);
+  EXPECT_EQ(files(home / "G-c"), batchFiles);
+  EXPECT_GE(dialogs.nextCanvas.size(), 2u);
+}
+
+TEST_F(MainWindowTest, ASaveThatCannotBeWrittenIsReported) {
+  writeSettings();
+  fs::remove_all(home / "G-c");
+  open();
+  type(QStringLiteral("I"));
+  runToEnd();
+  EXPECT_EQ(dialogs.problems.size(), 1u);
 }
 
 TEST_F(MainWindowTest, CancelOnTheNextCanvasHoldsTheRunUntilStartIsPressedTwice) {
