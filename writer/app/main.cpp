@@ -7,9 +7,9 @@
 #include <iostream>
 
 #include "core/profile_file.h"
-#include "qtsupport/qt_scheduler.h"
 #include "writer/app/command_line.h"
 #include "writer/app/main_window.h"
+#include "writer/app/pacing_scheduler.h"
 #include "writer/app/qt_file_trash.h"
 #include "writer/app/qt_window_dialogs.h"
 #include "writer/batch/batch_run.h"
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   const std::filesystem::path folder = programFolder(*commandLine);
-  qtsupport::QtScheduler scheduler;
+  writer::PacingScheduler scheduler;
   writer::QtWindowDialogs dialogs;
   writer::MainWindow window(
       writer::MainWindowEnvironment{scheduler, dialogs, trash, folder, helpAddress(folder)});

@@ -19,9 +19,9 @@
 
 #include "core/file_io.h"
 #include "core/profile_file.h"
-#include "qtsupport/qt_scheduler.h"
 #include "testing/temp_dir.h"
 #include "writer/app/help_link.h"
+#include "writer/app/pacing_scheduler.h"
 #include "writer/app/preview_surface.h"
 #include "writer/app/qt_file_trash.h"
 #include "writer/app/test_application.h"
@@ -171,7 +171,7 @@ class MainWindowTest : public ::testing::Test {
       {"sh", "1"},  {"ms-int", "20"},   {"otstup", "35"},  {"x", "300"},
       {"y", "400"}, {"kod-opus", "Z1"}, {"kod-pod", "Z4"}, {"flag avto sohr", "0"}};
   QUrl helpAddress = QUrl(QStringLiteral("file:///usr/share/doc/penscribe-help.html"));
-  qtsupport::QtScheduler scheduler;
+  PacingScheduler scheduler;
   ScriptedDialogs dialogs;
   QtFileTrash trash;
   std::unique_ptr<MainWindow> window;

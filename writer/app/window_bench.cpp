@@ -1,7 +1,9 @@
 // The paced run through the real window, offscreen: a long text in a font of 20-command glyphs
 // is written with the preview and the output list visible. Reports the achieved pace against
 // the ideal one glyph command per millisecond, and the CPU time per command.
-//   penscribe_window_bench [CHARACTERS]   (default 500, about ten seconds)
+//   penscribe_window_bench [CHARACTERS] [--qt-timers]
+// CHARACTERS defaults to 500 (about ten seconds); --qt-timers paces with plain Qt timers instead
+// of the window's pacing scheduler, for comparison.
 #include <time.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include "qtsupport/qt_scheduler.h"
 #include "testing/temp_dir.h"
 #include "writer/app/main_window.h"
+#include "writer/app/pacing_scheduler.h"
 #include "writer/app/qt_file_trash.h"
 
 namespace {
@@ -63,7 +66,15 @@ double cpuSeconds() {
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const int characters = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+  int characters = 500;
+  bool qtTimers = false;
+  for (int index = 1; index < argc; ++index) {
+    if (std::string(argv[index]) == "--qt-timers") {
+      qtTimers = true;
+    } else {
+      characters = std::max(1, std::atoi(argv[index]));
+    }
+  }
   QApplication application(argc, argv);
 
   testing_support::TempDir home;
@@ -77,11 +88,16 @@ int main(int argc, char* argv[]) {
   for (int index = 0; index < characters; ++index) text += static_cast<char>('a' + index % 26);
   core::writeFileAtomically(home / "text.txt", text);
 
-  qtsupport::QtScheduler scheduler;
+  std::unique_ptr<core::Scheduler> scheduler;
+  if (qtTimers) {
+    scheduler = std::make_unique<qtsupport::QtScheduler>();
+  } else {
+    scheduler = std::make_unique<writer::PacingScheduler>();
+  }
   BenchDialogs dialogs;
   writer::QtFileTrash trash;
-  writer::MainWindow window(
-      writer::MainWindowEnvironment{scheduler, dialogs, trash, home.path().string() + "/", QUrl()});
+  writer::MainWindow window(writer::MainWindowEnvironment{*scheduler, dialogs, trash,
+                                                          home.path().string() + "/", QUrl()});
   window.show();
   window.writer().loadTextFile(home / "text.txt");
   QApplication::processEvents();
@@ -103,8 +119,8 @@ int main(int argc, char* argv[]) {
   // A glyph of n commands takes n + 1 ticks; each next canvas waits 90 ms on purpose.
   const double ticks = static_cast<double>(characters) * (kCommandsPerGlyph + 1);
   const double idealMs = ticks + 90.0 * dialogs.canvases;
-  std::printf("characters %d, glyph commands %.0f (ticks), canvases %d\n", characters, ticks,
-              dialogs.canvases + 1);
+  std::printf("%s timers: characters %d, glyph commands %.0f (ticks), canvases %d\n",
+              qtTimers ? "Qt" : "pacing", characters, ticks, dialogs.canvases + 1);
   std::printf("elapsed %.0f ms, ideal %.0f ms: pace %.3f of one command per ms (%.1f%% slow)\n",
               wallMs, idealMs, idealMs / wallMs, (wallMs / idealMs - 1.0) * 100.0);
   std::printf("CPU %.0f ms: %.1f us per command (%.1f%% of one core)\n", cpuMs,
