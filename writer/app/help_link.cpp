@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include "core/profile_file.h"
+
 namespace writer {
 
 HelpLink::HelpLink(const QString& text, const QFont& font, QUrl address, QWidget* parent)
@@ -35,6 +37,13 @@ void HelpLink::setLook(QRgb colour, bool underlined) {
   QFont look = font();
   look.setUnderline(underlined);
   setFont(look);
+}
+
+QUrl helpPageAddress(const std::filesystem::path& programFolder, const QString& executableFolder) {
+  const std::string setting =
+      core::ProfileFile(programFolder / "pysk.ini").read("params", "help url");
+  if (!setting.empty()) return QUrl::fromUserInput(QString::fromStdString(setting));
+  return QUrl::fromLocalFile(executableFolder + QStringLiteral("/penscribe-help.html"));
 }
 
 }  // namespace writer

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QUrl>
+#include <filesystem>
 
 namespace writer {
 
@@ -30,5 +31,9 @@ class HelpLink : public QLabel {
 
   QUrl address_;
 };
+
+// The help page: the address in the setting "help url" of programFolder's pysk.ini when there is
+// one, else the page "penscribe-help.html" shipped in executableFolder.
+QUrl helpPageAddress(const std::filesystem::path& programFolder, const QString& executableFolder);
 
 }  // namespace writer

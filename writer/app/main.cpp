@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "core/profile_file.h"
 #include "writer/app/command_line.h"
+#include "writer/app/help_link.h"
 #include "writer/app/main_window.h"
 #include "writer/app/pacing_scheduler.h"
 #include "writer/app/qt_file_trash.h"
@@ -19,15 +19,6 @@ namespace {
 std::filesystem::path programFolder(const writer::CommandLine& commandLine) {
   return commandLine.home.value_or(writer::asProgramFolder(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
-}
-
-// The help page: the address in the setting "help url" when there is one, else the page shipped
-// next to the executable.
-QUrl helpAddress(const std::filesystem::path& folder) {
-  const std::string setting = core::ProfileFile(folder / "pysk.ini").read("params", "help url");
-  if (!setting.empty()) return QUrl::fromUserInput(QString::fromStdString(setting));
-  return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
-                             QStringLiteral("/penscribe-help.html"));
 }
 
 }  // namespace
@@ -51,8 +42,9 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path folder = programFolder(*commandLine);
   writer::PacingScheduler scheduler;
   writer::QtWindowDialogs dialogs;
-  writer::MainWindow window(
-      writer::MainWindowEnvironment{scheduler, dialogs, trash, folder, helpAddress(folder)});
+  writer::MainWindow window(writer::MainWindowEnvironment{
+      scheduler, dialogs, trash, folder,
+      writer::helpPageAddress(folder, QCoreApplication::applicationDirPath())});
   dialogs.setOwner(&window);
   window.show();
   return application.exec();

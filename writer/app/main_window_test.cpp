@@ -513,6 +513,30 @@ TEST_F(MainWindowTest, TheHelpLinkLightsUpUnderTheMouseAndOpensItsPage) {
   EXPECT_EQ(catcher.opened, QList<QUrl>({helpAddress}));
 }
 
+TEST_F(MainWindowTest, TheHelpPageIsTheLocalOneUnlessASettingNamesAnother) {
+  writeSettings();
+  EXPECT_EQ(helpPageAddress(home, QStringLiteral("/opt/penscribe")),
+            QUrl(QStringLiteral("file:///opt/penscribe/penscribe-help.html")));
+  ASSERT_TRUE(core::ProfileFile(home / "pysk.ini")
+                  .write("params", "help url", "https://example.org/penscribe"));
+  EXPECT_EQ(helpPageAddress(home, QStringLiteral("/opt/penscribe")),
+            QUrl(QStringLiteral("https://example.org/penscribe")));
+}
+
+TEST_F(MainWindowTest, ANewCanvasHeightMovesTheLineBase) {
+  writeSettings();
+  open();
+  QLineEdit* height = field("canvasHeightField");
+  height->selectAll();
+  QTest::keyClicks(height, QStringLiteral("200"));
+  EXPECT_EQ(setting("y"), "200");
+  type(QStringLiteral("I"));
+  runToEnd();
+  // The line lies at the very top of the new canvas, without a new line: the stroke up to
+  // Y 210 leaves the canvas, and so do the pen-up word at its end.
+  EXPECT_EQ(outputFile(1), "G0  X2 Y200 Z4 \r\nG1  Z1 \r\n");
+}
+
 }  // namespace
 }  // namespace writer
 
