@@ -209,6 +209,9 @@ FormulaFailure failureAt(FormulaFailure::Kind kind, std::string_view text, const
 struct Formula::Parsed {
   std::vector<Step> program;
   std::optional<FormulaFailure> syntaxError;
+  // Reused by every evaluation, so an evaluation allocates nothing.
+  std::vector<std::optional<double>> argumentCache;
+  std::vector<double> stack;
 };
 
 Formula::Formula(std::string text, int argumentCount, ResultKind resultKind, double defaultResult)
@@ -233,9 +236,10 @@ Formula::Outcome Formula::evaluate(std::span<const Value> arguments) {
   lastResult_ = Value();
   if (parsed_->syntaxError) return *parsed_->syntaxError;
 
-  std::vector<std::optional<double>> argumentCache(static_cast<std::size_t>(argumentCount_));
-  std::vector<double> stack;
-  stack.reserve(parsed_->program.size());
+  auto& argumentCache = parsed_->argumentCache;
+  argumentCache.assign(static_cast<std::size_t>(argumentCount_), std::nullopt);
+  auto& stack = parsed_->stack;
+  stack.clear();
   const auto calculationError = [&](const Token& token) {
     return failureAt(FormulaFailure::Kind::Calculation, text_, token);
   };

@@ -19,6 +19,30 @@ std::string formatReal(double value) {
   if (value == 0) return "0";
   if (value < 0) return "-" + formatReal(-value);
 
+  // Any decimal of at most 15 significant digits survives the trip through a double, so when
+  // the shortest text that reads back as this double has at most 15 of them, it is the
+  // correctly rounded one, and fixed notation writes it without an exponent.
+  {
+    char shortest[400];
+    const auto result =
+        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed);
+    if (result.ec == std::errc()) {
+      const std::string_view text(shortest, static_cast<std::size_t>(result.ptr - shortest));
+      std::size_t significant = 0;
+      bool leading = true;
+      for (char c : text) {
+        if (c == '.' || (leading && c == '0')) continue;
+        leading = false;
+        ++significant;
+      }
+      // Trailing zeros of a whole number are not significant digits.
+      if (text.find('.') == std::string_view::npos) {
+        for (auto it = text.rbegin(); it != text.rend() && *it == '0'; ++it) --significant;
+      }
+      if (significant <= 15) return std::string(text);
+    }
+  }
+
   // to_chars rounds the exact binary value correctly, ties to even, without the locale:
   // "d.dddddddddddddde±x" with 15 significant digits.
   char buffer[64];

@@ -17,7 +17,60 @@ char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32
 
 }  // namespace
 
+namespace {
+
+// One pass over the template; the same result as the general way whenever neither the template
+// nor any value holds a '%' of a value or one of the two private characters.
+std::string fillTemplateInOnePass(std::string_view templ, const std::vector<std::string>& texts) {
+  std::string result;
+  result.reserve(templ.size() + 32);
+  for (std::size_t i = 0; i < templ.size(); ++i) {
+    if (templ[i] != '%') {
+      result.push_back(templ[i]);
+      continue;
+    }
+    if (i + 1 < templ.size() && templ[i + 1] == '%') {
+      result.push_back('%');
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < templ.size() && isDigit(templ[end])) ++end;
+    const std::string_view digits = templ.substr(i + 1, end - i - 1);
+    std::size_t n = 0;
+    const bool number = !digits.empty() && digits[0] != '0' && digits.size() <= 9;
+    if (number) {
+      for (char d : digits) n = n * 10 + static_cast<std::size_t>(d - '0');
+    }
+    if (number && n <= texts.size()) {
+      result += texts[n - 1];
+      i = end - 1;
+    } else {
+      result.push_back('%');
+    }
+  }
+  return result;
+}
+
+bool holdsSpecial(std::string_view text, bool percentToo) {
+  for (char c : text) {
+    if (c == kPercentPlaceholder || c == kInsertMarker || (percentToo && c == '%')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string fillTemplate(std::string_view templ, std::span<const Value> values) {
+  std::vector<std::string> texts;
+  texts.reserve(values.size());
+  bool onePass = !holdsSpecial(templ, false);
+  for (const Value& value : values) {
+    texts.push_back(value.toText());
+    onePass = onePass && !holdsSpecial(texts.back(), true);
+  }
+  if (onePass) return fillTemplateInOnePass(templ, texts);
+
   std::string r;
   r.reserve(templ.size() + 16);
   for (std::size_t i = 0; i < templ.size(); ++i) {
@@ -30,7 +83,7 @@ std::string fillTemplate(std::string_view templ, std::span<const Value> values) 
   }
   for (std::size_t n = 1; n <= values.size(); ++n) {
     const std::string placeholder = "%" + std::to_string(n);
-    const std::string insert = kInsertMarker + values[n - 1].toText();
+    const std::string insert = kInsertMarker + texts[n - 1];
     std::string next;
     next.reserve(r.size() + insert.size());
     std::size_t from = 0;
@@ -60,8 +113,14 @@ std::string fillTemplate(std::string_view templ, std::span<const Value> values) 
 
 bool matchMask(std::string_view text, std::string_view mask, bool ignoreCase) {
   // The masks of the programs are mostly "*word*": a plain search for the word.
+  const auto plainWord = [](std::string_view word) {
+    for (char c : word) {
+      if (c == '*' || c == '?' || c == '#') return false;
+    }
+    return true;
+  };
   if (mask.size() >= 2 && mask.front() == '*' && mask.back() == '*' &&
-      mask.substr(1, mask.size() - 2).find_first_of("*?#") == std::string_view::npos) {
+      plainWord(mask.substr(1, mask.size() - 2))) {
     const std::string_view word = mask.substr(1, mask.size() - 2);
     const auto same = [ignoreCase](char a, char b) {
       return a == b || (ignoreCase && cp1251::toLower(static_cast<unsigned char>(a)) ==

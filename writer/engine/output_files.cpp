@@ -46,7 +46,7 @@ bool OutputFiles::writeFile(const std::filesystem::path& path) {
     return false;
   }
   std::string bytes;
-  for (const std::string& line : output_.unsavedLines()) bytes += line + "\r\n";
+  for (const std::string& line : output_.unsavedLines()) bytes.append(line).append("\r\n");
   std::string reason;
   if (!core::writeFileAtomically(path, bytes, &reason)) {
     questions_.reportProblem("Не удалось записать файл " + shown + "\r\nCould not write " + shown +
