@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real program in batch mode: the worked example in a fresh home, then the example text with
+# the generated default font. Usage: batch_cli_test.sh PENSCRIBE PROGRAM_FOLDER EXAMPLE_TEXT
+set -euo pipefail
+penscribe=$1
+programFolder=$2
+example=$3
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The worked example: 'I' with the initial settings gives exactly four lines in G-c/1.nc.
+mkdir -p "$home/G-c" "$home/Fonts"
+printf '[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n' >"$home/pysk.ini"
+{
+  printf 'Test font\r\n'
+  for code in $(seq 1 255); do
+    if [ "$code" -eq 73 ]; then printf 'G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G0 Z4|'; fi
+    printf '\r\n'
+  done
+} >"$home/Fonts/1.shom"
+printf 'I' >"$home/I.txt"
+out=$("$penscribe" --batch --home "$home" "$home/I.txt")
+[ "$out" = "$home/G-c/1.nc" ] || fail "stdout was '$out'"
+expected=$(printf 'G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n' | od -An -c)
+[ "$(od -An -c <"$home/G-c/1.nc")" = "$expected" ] || fail "1.nc differs: $(od -c "$home/G-c/1.nc")"
+
+# Standard input, a second file number; a missing input is reported with exit status 1.
+out=$(printf 'I' | "$penscribe" --batch --home "$home") || fail "stdin run failed"
+[ "$out" = "$home/G-c/1.nc" ] || fail "stdin run wrote '$out'"
+if "$penscribe" --batch --home "$home" "$home/none.txt" 2>"$home/err"; then fail "missing file passed"; fi
+grep -q "cannot read $home/none.txt" "$home/err" || fail "no message for a missing file"
+
+# The example text with the default font: every visible character draws at least one stroke.
+rm -rf "$home"/*
+cp -r "$programFolder/Fonts" "$programFolder/pysk.ini" "$home/"
+mkdir -p "$home/G-c"
+out=$("$penscribe" --batch --home "$home" "$example")
+[ "$out" = "$home/G-c/1.nc" ] || fail "example run wrote '$out'"
+strokes=$(grep -c '^G1  Z1 ' "$home/G-c/1.nc")
+visible=$(tr -d ' \r\n' <"$example" | wc -m)
+[ "$strokes" -ge "$visible" ] || fail "$strokes strokes for $visible visible characters"
+echo "batch mode: 3 runs as expected ($strokes strokes for $visible characters of the example)"
