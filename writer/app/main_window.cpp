@@ -28,8 +28,19 @@ namespace {
 constexpr const char* kUnsupportedFormat =
     "Не поддерживаемый формат файла!!!\r\n\r\nFile Type Not Supported";
 
+const QString kFontFamily = QStringLiteral("MS Sans Serif");
+
+// Where "MS Sans Serif" is missing: its successor, else a narrow face whose words and lines fit
+// the controls as the original's did (the common sans faces run wider and higher).
+void substituteFontFamily() {
+  if (QFont::substitutes(kFontFamily).isEmpty()) {
+    QFont::insertSubstitutions(kFontFamily, {QStringLiteral("Microsoft Sans Serif"),
+                                             QStringLiteral("DejaVu Sans Condensed")});
+  }
+}
+
 QFont windowFont(int pointSize, bool bold) {
-  QFont font(QStringLiteral("MS Sans Serif"), pointSize);
+  QFont font(kFontFamily, pointSize);
   font.setBold(bold);
   return font;
 }
@@ -48,10 +59,18 @@ QPushButton* boldButton(QWidget* parent, const char* name, const char* text,
   return button;
 }
 
-QLabel* caption(QWidget* parent, const char* text, const QRect& geometry, Qt::Alignment alignment) {
+// A caption at its place; it grows downwards when the face found for "MS Sans Serif" needs more
+// height for its lines of text than the original did.
+QLabel* caption(QWidget* parent, const char* text, const QRect& geometry, Qt::Alignment alignment,
+                bool bold) {
   auto* label = new QLabel(qtsupport::caption(text), parent);
-  label->setGeometry(geometry);
+  label->setFont(windowFont(8, bold));
   label->setAlignment(alignment | Qt::AlignTop);
+  const int textHeight =
+      label->fontMetrics()
+          .boundingRect(QRect(0, 0, geometry.width(), 1000), Qt::AlignLeft, label->text().trimmed())
+          .height();
+  label->setGeometry(geometry.adjusted(0, 0, 0, std::max(0, textHeight - geometry.height())));
   return label;
 }
 
@@ -99,6 +118,7 @@ QIcon programIcon() {
 }  // namespace
 
 MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment.dialogs) {
+  substituteFontFamily();
   setWindowTitle(QStringLiteral("Penscribe"));
   setWindowIcon(programIcon());
   setFont(windowFont(8, false));
@@ -153,12 +173,12 @@ void MainWindow::buildSettingsGroup() {
   preview_->move(15, 18);
 
   caption(group, "Размер \r\nшрифта\r\nFont \r\nsize\r\n\r\n\r\n", QRect(390, 113, 58, 62),
-          Qt::AlignLeft);
+          Qt::AlignLeft, false);
   caption(group, "Межстрочный\r\nинтервал\r\nLine \r\ninterval", QRect(453, 110, 90, 65),
-          Qt::AlignHCenter);
+          Qt::AlignHCenter, false);
   caption(group, "Поле \r\nсправа\r\nField on \r\nthe right\r\n", QRect(420, 229, 74, 62),
-          Qt::AlignHCenter);
-  caption(group, "Размер холста\r\nCanvas size", QRect(404, 22, 126, 32), Qt::AlignLeft);
+          Qt::AlignHCenter, false);
+  caption(group, "Размер холста\r\nCanvas size", QRect(404, 22, 126, 32), Qt::AlignLeft, false);
   for (std::size_t index = 0; index < kSettingCount; ++index) {
     const SettingControl& control = kSettingControls[index];
     settingFields_[index] = field(group, control.name, control.initialText, control.geometry);
@@ -173,14 +193,11 @@ void MainWindow::buildBottomRow() {
   startButton_ = boldButton(this, "startButton", "Пуск Start\r\n\r\n", QRect(160, 565, 125, 45));
   saveButton_ = boldButton(this, "saveButton", "Сохранить Save\r\n\r\n", QRect(940, 515, 125, 45));
 
-  const QFont boldCaption = windowFont(8, true);
   caption(this, "Код поднятия\r\n пера\r\nCode for raising \r\nthe pen", QRect(22, 450, 100, 52),
-          Qt::AlignLeft)
-      ->setFont(boldCaption);
+          Qt::AlignLeft, true);
   penUpField_ = field(this, "penUpField", "Z4", QRect(17, 515, 100, 20));
   caption(this, "Код опускания\r\nпера\r\nCode lowering \r\nthe pen", QRect(172, 450, 93, 57),
-          Qt::AlignLeft)
-      ->setFont(boldCaption);
+          Qt::AlignLeft, true);
   penDownField_ = field(this, "penDownField", "Z1", QRect(162, 515, 115, 20));
 
   outputModel_ = new OutputListModel(this);
