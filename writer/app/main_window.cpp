@@ -104,7 +104,7 @@ QString textAreaText(const std::string& bytes) {
   return text;
 }
 
-// A pen on the pale green canvas, drawn once for the window's icon.
+// A blue stroke on the pale green canvas: the window's icon.
 QIcon programIcon() {
   QPixmap picture(32, 32);
   picture.fill(QColor(PreviewSurface::kBackground));
