@@ -8,6 +8,7 @@
 
 #include "testing/temp_dir.h"
 #include "writer/app/test_application.h"
+#include "writer/engine/writer_harness.h"
 
 namespace writer {
 namespace {
@@ -106,6 +107,32 @@ TEST_F(FolderWatchTest, StopsWithAnAdditionPending) {
 }
 
 TEST_F(FolderWatchTest, AMissingFolderIsNotWatched) { EXPECT_FALSE(watch.start(dir / "missing")); }
+
+}  // namespace
+}  // namespace writer
+
+namespace writer {
+namespace {
+
+// A thousand texts dropped into "dat" within a second: the real watch hands every one to the
+// writer, which runs and saves each once, in the order of arrival.
+TEST(FolderWatchLoad, AThousandArrivalsAreRunOnceEachInOrder) {
+  testing::WriterHarness h;
+  Writer& writer = h.start();
+  writer.editSetting(SettingField::CanvasHeight, "100000", 6);  // one canvas for everything
+  FolderWatch watch([&](const std::string& path) { writer.fileAdded(path); });
+  ASSERT_TRUE(watch.start(h.home / "dat"));
+  constexpr int kFiles = 1000;
+  for (int i = 0; i < kFiles; ++i) writeFile(h.home / "dat" / ("t" + std::to_string(i) + ".txt"), "I");
+  ASSERT_TRUE(writer::testing::waitUntil([&] { return writer.queueLength() == kFiles; }, 30000))
+      << writer.queueLength();
+  h.clock.runUntilIdle();
+  ASSERT_EQ(h.trash.trashed.size(), static_cast<std::size_t>(kFiles));
+  for (int i = 0; i < kFiles; ++i) EXPECT_EQ(h.trash.trashed[i], "t" + std::to_string(i) + ".txt");
+  EXPECT_EQ(h.view.written.size(), static_cast<std::size_t>(kFiles));
+  // The last text is the 1000th 'I', on the seventh line of the one canvas.
+  EXPECT_EQ(h.file("1000.nc"), "G0  X138 Y99860 Z4 \r\nG1  Z1 \r\nG1  X138 Y99870 \r\nG0  Z4 \r\n");
+}
 
 }  // namespace
 }  // namespace writer
