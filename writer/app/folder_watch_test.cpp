@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "testing/temp_dir.h"
-#include "writer/app/test_application.h"
+#include "testing/qt_wait.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
 namespace {
 
 namespace fs = std::filesystem;
-using writer::testing::waitUntil;
+using testing_support::waitUntil;
 
 void writeFile(const fs::path& path, const std::string& bytes = "text") {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -124,7 +124,7 @@ TEST(FolderWatchLoad, AThousandArrivalsAreRunOnceEachInOrder) {
   ASSERT_TRUE(watch.start(h.home / "dat"));
   constexpr int kFiles = 1000;
   for (int i = 0; i < kFiles; ++i) writeFile(h.home / "dat" / ("t" + std::to_string(i) + ".txt"), "I");
-  ASSERT_TRUE(writer::testing::waitUntil([&] { return writer.queueLength() == kFiles; }, 30000))
+  ASSERT_TRUE(testing_support::waitUntil([&] { return writer.queueLength() == kFiles; }, 30000))
       << writer.queueLength();
   h.clock.runUntilIdle();
   ASSERT_EQ(h.trash.trashed.size(), static_cast<std::size_t>(kFiles));

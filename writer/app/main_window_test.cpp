@@ -24,14 +24,14 @@
 #include "writer/app/pacing_scheduler.h"
 #include "writer/app/preview_surface.h"
 #include "writer/app/qt_file_trash.h"
-#include "writer/app/test_application.h"
+#include "testing/qt_wait.h"
 #include "writer/batch/batch_run.h"
 
 namespace writer {
 namespace {
 
 namespace fs = std::filesystem;
-using writer::testing::waitUntil;
+using testing_support::waitUntil;
 
 // The answers a user would give, and what the window showed.
 class ScriptedDialogs : public WindowDialogs {

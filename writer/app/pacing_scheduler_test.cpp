@@ -5,13 +5,13 @@
 #include <QThread>
 #include <thread>
 
-#include "writer/app/test_application.h"
+#include "testing/qt_wait.h"
 
 namespace writer {
 namespace {
 
 using std::chrono::milliseconds;
-using writer::testing::waitUntil;
+using testing_support::waitUntil;
 
 TEST(PacingSchedulerTest, PeriodicTicksArriveOnTheCreatingThreadUntilStopped) {
   PacingScheduler scheduler;

@@ -1,4 +1,4 @@
-// One QApplication for every test of the window's executable.
+// One QApplication for all the tests of a window's test executable.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +13,7 @@ class QtApplication : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "writer_app_test";
+  char name_[16] = "window-test";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
 };

@@ -4,7 +4,7 @@
 #include <QDeadlineTimer>
 #include <functional>
 
-namespace writer::testing {
+namespace testing_support {
 
 // Runs the event loop until done() holds or a generous bound passes; returns done().
 inline bool waitUntil(const std::function<bool()>& done, int boundMs = 10000) {
@@ -15,4 +15,4 @@ inline bool waitUntil(const std::function<bool()>& done, int boundMs = 10000) {
   return done();
 }
 
-}  // namespace writer::testing
+}  // namespace testing_support
