@@ -1,8 +1,9 @@
 // The output line builder after the line layout, command by command, against a model: a point
-// off the canvas (X at or past the width, Y above the height or below 0) or a command without a
-// space gives no line; otherwise one line built from the first five tokens, with the layout's
-// coordinates as number text and the user's pen codes.
+// off the canvas (X at or past the width, Y above the height or below 0, or not a finite number)
+// or a command without a space gives no line; otherwise one line built from the first five tokens,
+// with the layout's coordinates as number text and the user's pen codes.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -122,7 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double x = layout.absX().toReal();
     const double y = layout.absY().toReal();
-    const bool onCanvas = !(x >= kCanvasWidth) && !(y > kCanvasHeight) && !(y < 0);
+    // A coordinate that is not a finite number (a glyph or font size beyond the range of a
+    // double) would give "inf" or "nan" in the G-code: such a point is not on the canvas.
+    const bool onCanvas =
+        std::isfinite(x) && std::isfinite(y) && x < kCanvasWidth && y <= kCanvasHeight && y >= 0;
     if (!onCanvas || command.find(' ') == std::string_view::npos) {
       fuzz::check(output.size() == linesBefore, "no line off the canvas or without a space",
                   command);
