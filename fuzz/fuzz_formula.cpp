@@ -58,13 +58,17 @@ class Reference {
     skipBlanks();
     return at_ < text_.size() ? text_[at_] : '\0';
   }
+  double syntaxError() {
+    failed_ = true;
+    return 0;
+  }
   double calculated(double value) {
     if (!std::isfinite(value)) calculationFailed_ = true;
     return value;
   }
 
   double expression(int depth) {
-    if (depth > 256) return failed_ = true, 0;
+    if (depth > 256) return syntaxError();
     const char sign = peek();
     if (sign == '+' || sign == '-') ++at_;
     double value = term(depth);
@@ -100,17 +104,17 @@ class Reference {
         ++end;
       }
       at_ = end;
-      if (n < 1 || n > arguments_.size()) return failed_ = true, 0;
+      if (n < 1 || n > arguments_.size()) return syntaxError();
       return calculated(arguments_[n - 1]);
     }
     if (c == '(') {
       ++at_;
       const double value = expression(depth + 1);
-      if (failed_ || peek() != ')') return failed_ = true, 0;
+      if (failed_ || peek() != ')') return syntaxError();
       ++at_;
       return value;
     }
-    return failed_ = true, 0;
+    return syntaxError();
   }
 
   // Digits, an optional point with digits, an optional exponent with at least one digit.
