@@ -51,8 +51,10 @@ inline void check(bool condition, const char* what, std::string_view detail = {}
   if (!condition) fail(what, detail);
 }
 
-// A folder for this process, removed at exit. It lies in memory (/dev/shm) where there is one:
-// the programs flush every file they write, which on a disk would slow each run down.
+// A folder for this process, removed at exit, under TMPDIR when that is set (run_fuzzers.sh sets
+// it to a folder it removes, so even a crashed run leaves nothing behind); else in memory
+// (/dev/shm) where there is one: the programs flush every file they write, which on a disk would
+// slow each run down.
 class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& name)
@@ -72,7 +74,8 @@ class ScratchFolder {
  private:
   static std::filesystem::path baseFolder() {
     std::error_code error;
-    if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) {
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", error) &&
+        ::access("/dev/shm", W_OK) == 0) {
       return "/dev/shm";
     }
     return std::filesystem::temp_directory_path();
