@@ -83,7 +83,11 @@ case "$command" in
     ;;
   fuzz)
     install_dependencies
-    CC=clang CXX=clang++ build build-fuzz -DPENSCRIBE_FUZZERS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ ! -f build-fuzz/build.ninja ]; then
+      CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPENSCRIBE_FUZZERS=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build build-fuzz --target fuzzers -- -j"$(nproc)"
     fuzz/run_fuzzers.sh "${1:-30}" build-fuzz
     ;;
   bench)

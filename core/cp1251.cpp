@@ -135,12 +135,12 @@ std::string fromUtf8(std::string_view utf8) {
 
 std::string decodeTextFile(std::string_view bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) return fromUtf8(bytes.substr(kByteOrderMark.size()));
   bool anyHigh = false;
   for (std::size_t i = 0; i < bytes.size();) {
     anyHigh = anyHigh || static_cast<unsigned char>(bytes[i]) >= 0x80;
-    if (!decodeUtf8(bytes, i)) return std::string(bytes);
+    if (!decodeUtf8(bytes, i)) return std::string(bytes);  // not UTF-8: Windows-1251 bytes
   }
+  if (bytes.starts_with(kByteOrderMark)) return fromUtf8(bytes.substr(kByteOrderMark.size()));
   return anyHigh ? fromUtf8(bytes) : std::string(bytes);
 }
 

@@ -37,6 +37,7 @@ TEST(Cp1251, DecodesTextFilesOnlyWhenTheyAreUtf8) {
       {"plain\nascii", "plain\nascii"},
       {"\xD0\x9F\xD0\xB8", "\xCF\xE8"},            // UTF-8 "Пи"
       {"\xEF\xBB\xBFHi", "Hi"},                    // byte-order mark
+      {"\xEF\xBB\xBF\xE8", "\xEF\xBB\xBF\xE8"},    // a mark before Windows-1251 bytes: kept
       {"\xCF\xF0\xE8", "\xCF\xF0\xE8"},            // already Windows-1251
       {"\xD0\x9F\xFF", "\xD0\x9F\xFF"},            // not valid UTF-8: taken as it is
       {"\xED\xA0\x80", "\xED\xA0\x80"},            // an encoded surrogate is not UTF-8

@@ -1,5 +1,6 @@
 #include "core/profile_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -29,14 +30,15 @@ struct Line {
   std::string terminator;
 };
 
+// A line ends with CR LF, LF or a lone CR.
 std::vector<Line> splitLines(std::string_view bytes) {
   std::vector<Line> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
-    const std::size_t lf = bytes.find('\n', start);
-    std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
-    const std::size_t next = lf == std::string_view::npos ? bytes.size() : lf + 1;
-    if (end > start && bytes[end - 1] == '\r') --end;
+    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    std::size_t next = end;
+    if (next < bytes.size() && bytes[next] == '\r') ++next;
+    if (next < bytes.size() && bytes[next] == '\n' && (next == end || bytes[end] == '\r')) ++next;
     lines.push_back({std::string(bytes.substr(start, end - start)),
                      std::string(bytes.substr(end, next - end))});
     start = next;

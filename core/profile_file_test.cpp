@@ -55,6 +55,17 @@ TEST(ProfileFile, CreatesAMissingFileAndKeepsValuesOnOneLine) {
   EXPECT_FALSE(ProfileFile(dir / "missing" / "pysk.ini").write("params", "sh", "1"));
 }
 
+TEST(ProfileFile, TakesALoneCrAsALineEnd) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(writeFileAtomically(dir / "pysk.ini", "[params]\r\nx=1\ry=2\r"));
+  ProfileFile file(dir / "pysk.ini");
+  EXPECT_EQ(file.read("params", "y"), "2");
+  ASSERT_TRUE(file.write("params", "sh", "12.5"));
+  EXPECT_EQ(file.read("params", "x"), "1");
+  EXPECT_EQ(file.read("params", "y"), "2");
+  EXPECT_EQ(file.read("params", "sh"), "12.5");
+}
+
 TEST(ProfileFile, CutsLongValues) {
   testing_support::TempDir dir;
   ProfileFile file(dir / "pysk.ini");

@@ -122,6 +122,7 @@ bool matchMask(std::string_view text, std::string_view mask, bool ignoreCase) {
   if (mask.size() >= 2 && mask.front() == '*' && mask.back() == '*' &&
       plainWord(mask.substr(1, mask.size() - 2))) {
     const std::string_view word = mask.substr(1, mask.size() - 2);
+    if (word.empty()) return true;  // "**" matches every text, the empty one too
     const auto same = [ignoreCase](char a, char b) {
       return a == b || (ignoreCase && cp1251::toLower(static_cast<unsigned char>(a)) ==
                                           cp1251::toLower(static_cast<unsigned char>(b)));

@@ -37,7 +37,7 @@ TEST(MatchMask, MatchesWholeTextsWithWildcards) {
       {"G1 X10 Y5", "*Z0*", true, false}, {"Z0", "*Z0*", true, true},
       {"g1 z0", "*Z0*", true, true},      {"g1 z0", "*Z0*", false, false},
       {"", "", true, true},               {"a", "", true, false},
-      {"", "*", true, true},              {"x.TXT", "*.txt", true, true},
+      {"", "*", true, true},              {"", "**", false, true},              {"x.TXT", "*.txt", true, true},
       {"x.txt.bak", "*.txt", true, false}, {"A1", "?#", false, true},
       {"AB", "?#", false, false},         {"G1 X1|", "*G*|", true, true},
       {"G1 X1| ", "*G*|", true, false},   {"\xA8", "\xB8", true, true},  // Ё, ё

@@ -1,11 +1,24 @@
 #include "writer/engine/output_line_builder.h"
 
+#include <cmath>
+
 #include "core/text_rules.h"
 
 namespace writer {
 
+namespace {
+
+// A coordinate that is not a finite number (a font size such as "1e400") is on no canvas; a
+// machine must never read "inf" or "nan".
+bool isFinitePoint(const core::Value& x, const core::Value& y) {
+  return std::isfinite(x.toReal()) && std::isfinite(y.toReal());
+}
+
+}  // namespace
+
 bool OutputLineBuilder::pointIsOnCanvas() {
   using core::Relation;
+  if (!isFinitePoint(layout_.absX(), layout_.absY())) return false;
   if (core::compareValues(layout_.absX(), settings_.canvasWidth(), Relation::GreaterOrEqual)) {
     return false;
   }

@@ -77,6 +77,7 @@ TEST_F(OutputLineTest, RewritesCommandsWithAbsolutePointsAndPenCodes) {
       {"G1 Z0", 10, 0, "G1  Z1 "},
       {"G1 Z0", 10, -0.5, "<none>"},
       {"G1 Z0", -7, 10, "G1  Z1 "},               // no lower limit for X
+      {"G0 X-1e400 Y0 Z4", 1, 1, "<none>"},       // not a finite number: on no canvas
   };
   for (const auto& c : cases) EXPECT_EQ(lineFor(c.command, c.x, c.y), c.line) << c.command;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
-#include <ranges>
 #include <string>
 
 #include "writer/engine/writer_view.h"
@@ -24,8 +23,14 @@ class OutputList {
   void removeSaved();
   // The lines appended since the last save.
   std::size_t unsavedCount() const { return lines_.size() - saved_; }
-  auto unsavedLines() const {
-    return std::ranges::subrange(lines_.begin() + static_cast<std::ptrdiff_t>(saved_), lines_.end());
+  struct Lines {
+    std::deque<std::string>::const_iterator first;
+    std::deque<std::string>::const_iterator last;
+    auto begin() const { return first; }
+    auto end() const { return last; }
+  };
+  Lines unsavedLines() const {
+    return {lines_.begin() + static_cast<std::ptrdiff_t>(saved_), lines_.end()};
   }
 
   const std::deque<std::string>& lines() const { return lines_; }
