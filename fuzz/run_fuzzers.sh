@@ -15,19 +15,12 @@ seconds=$1
 build=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
-targets=(
-  fuzz_fill_template
-  fuzz_formula
-  fuzz_glyph_line_reader
-  fuzz_glyph_table
-  fuzz_match_mask
-  fuzz_number_text
-  fuzz_output_line
-  fuzz_profile_file
-  fuzz_split_fields
-  fuzz_text_walk
-  fuzz_writer_run
-)
+# One target for every fuzz_*.cpp beside this script.
+targets=()
+for source in "$here"/fuzz_*.cpp; do
+  name=$(basename "$source" .cpp)
+  targets+=("$name")
+done
 
 work=$(mktemp -d)
 # The targets that need files write them under TMPDIR: in memory where possible, and gone
