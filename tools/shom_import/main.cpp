@@ -16,7 +16,7 @@
 #include "font_import/glyph_set.h"
 #include "font_import/hershey_font.h"
 #include "font_import/russian_letters.h"
-#include "specimen.h"
+#include "glyph_sheet.h"
 
 namespace {
 

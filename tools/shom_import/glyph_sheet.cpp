@@ -1,4 +1,4 @@
-#include "specimen.h"
+#include "glyph_sheet.h"
 
 #include <QBuffer>
 #include <QImage>
