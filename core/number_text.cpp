@@ -124,7 +124,9 @@ double parseReal(std::string_view text) {
       if (inFraction) break;
       inFraction = true;
     } else if (c == 'E' || c == 'e') {
-      r = r * powerOfTen(parseInteger(text.substr(i + 1)));
+      // Zero and infinity stay as they are whatever the power, so the result is never NaN
+      // ('0e400' would be 0 x infinity): a NaN canvas size would let every point through.
+      if (r != 0 && std::isfinite(r)) r = r * powerOfTen(parseInteger(text.substr(i + 1)));
       break;
     }
   }

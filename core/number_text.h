@@ -20,7 +20,8 @@ std::int32_t parseInteger(std::string_view text);
 
 // Lenient reading that never fails: a '-' counts only as the first character, other characters
 // are skipped, a second '.' or an exponent letter ends the reading. Every step is a double
-// operation ('0.3' is 0 + 3 * 0.1), so this is deliberately not strtod.
+// operation ('0.3' is 0 + 3 * 0.1), so this is deliberately not strtod. The result is never NaN:
+// zero and infinity keep their value whatever the exponent.
 double parseReal(std::string_view text);
 
 // The nearest integer, exact halves to the even neighbour. NaN gives 0; values beyond the 32-bit

@@ -62,13 +62,15 @@ TEST(FormatReal, IgnoresTheLocaleDecimalComma) {
 
 TEST(ParseReal, ReadsLenientlyStepByStep) {
   const struct {
-    const char* text;
+    std::string text;
     double value;
   } cases[] = {
       {"12.5", 12.5},  {"X12.5", 12.5}, {"x12", 12},     {"-3.25", -3.25}, {" -3", 3},
       {"1,5", 15},     {"2e3", 2000},   {"1.2.3", 1.2},  {"+7", 7},        {"abc", 0},
       {"", 0},         {"X-5", 5},      {"12.5.7", 12.5}, {"3e", 3},       {"2.5e-1", 0.25},
       {"1e999", std::numeric_limits<double>::infinity()},
+      {"0e400", 0},
+      {std::string(400, '9') + "e-400", std::numeric_limits<double>::infinity()},
       {"-", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(parseReal(c.text), c.value) << c.text;
