@@ -13,6 +13,7 @@
 #include "core/file_io.h"
 #include "core/profile_file.h"
 #include "fuzz/fuzz_support.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void checkWrite(core::ProfileFile& profile, const std::vector<Entry>& entries,
 
 // The input is the file content; its last piece after 0x1f, if any, is a value to write.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder folder("profile");
+  static const testing_support::TempDir folder(fuzz::scratchBase());
   const auto parts = fuzz::pieces(fuzz::asText(data, size), 2);
   const std::string_view content = parts[0];
   const std::filesystem::path path = folder.path() / "pysk.ini";

@@ -51,37 +51,17 @@ inline void check(bool condition, const char* what, std::string_view detail = {}
   if (!condition) fail(what, detail);
 }
 
-// A folder for this process, removed at exit, under TMPDIR when that is set (run_fuzzers.sh sets
-// it to a folder it removes, so even a crashed run leaves nothing behind); else in memory
-// (/dev/shm) where there is one: the programs flush every file they write, which on a disk would
-// slow each run down.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::string& name)
-      : path_(baseFolder() / ("penscribe-fuzz-" + name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+// Where a target's folder goes: under TMPDIR when that is set (run_fuzzers.sh sets it to a
+// folder it removes, so even a crashed run leaves nothing behind); else in memory (/dev/shm)
+// where there is one: the programs flush every file they write, which on a disk would slow each
+// run down.
+inline std::filesystem::path scratchBase() {
+  std::error_code error;
+  if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", error) &&
+      ::access("/dev/shm", W_OK) == 0) {
+    return "/dev/shm";
   }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  static std::filesystem::path baseFolder() {
-    std::error_code error;
-    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", error) &&
-        ::access("/dev/shm", W_OK) == 0) {
-      return "/dev/shm";
-    }
-    return std::filesystem::temp_directory_path();
-  }
-
-  std::filesystem::path path_;
-};
+  return std::filesystem::temp_directory_path();
+}
 
 }  // namespace fuzz

@@ -19,6 +19,7 @@
 #include "core/real_entry.h"
 #include "core/text_rules.h"
 #include "fuzz/fuzz_support.h"
+#include "testing/temp_dir.h"
 #include "writer/engine/writer_harness.h"
 
 namespace {
@@ -124,7 +125,7 @@ void checkBuiltInShape(const std::string& line, double width, double height) {
 // The input: the settings, the text (at most 32 bytes) and optionally a font file's bytes,
 // separated by 0x1f.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder folder("writer-run");
+  static const testing_support::TempDir folder(fuzz::scratchBase());
   static const std::string kBuiltInFont = builtInFont();
   const auto parts = fuzz::pieces(fuzz::asText(data, size), 3);
   if (parts.size() < 2 || parts[1].size() > kMaxText) return -1;

@@ -35,7 +35,6 @@ class FontLoader {
   void checkFontSelected(const std::string& text);
 
   const core::GlyphTable& table() const { return table_; }
-  bool walking() const { return pacing_->isActive(); }
 
  private:
   void tick();

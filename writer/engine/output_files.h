@@ -31,10 +31,9 @@ class OutputFiles {
   // The numbering starts again: the next file is number 1.
   void resetNumbering();
 
+ private:
   // The path of file number n.
   std::filesystem::path pathOf(const core::Value& number) const;
-
- private:
   bool writeFile(const std::filesystem::path& path);
 
   // Constant after construction.
