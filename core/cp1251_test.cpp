@@ -26,7 +26,9 @@ TEST(Cp1251, ConvertsUtf8BothWays) {
   EXPECT_EQ(bytes.size(), 13u);
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xCF);
   EXPECT_EQ(cp1251::toUtf8(bytes), "Привет, world");
-  EXPECT_EQ(cp1251::fromUtf8("a\xFF" "b"), "a?b");  // a broken sequence is one '?'
+  EXPECT_EQ(cp1251::fromUtf8("a\xFF"
+                             "b"),
+            "a?b");  // a broken sequence is one '?'
 }
 
 TEST(Cp1251, DecodesTextFilesOnlyWhenTheyAreUtf8) {
@@ -35,12 +37,12 @@ TEST(Cp1251, DecodesTextFilesOnlyWhenTheyAreUtf8) {
     std::string expected;
   } cases[] = {
       {"plain\nascii", "plain\nascii"},
-      {"\xD0\x9F\xD0\xB8", "\xCF\xE8"},            // UTF-8 "Пи"
-      {"\xEF\xBB\xBFHi", "Hi"},                    // byte-order mark
-      {"\xEF\xBB\xBF\xE8", "\xEF\xBB\xBF\xE8"},    // a mark before Windows-1251 bytes: kept
-      {"\xCF\xF0\xE8", "\xCF\xF0\xE8"},            // already Windows-1251
-      {"\xD0\x9F\xFF", "\xD0\x9F\xFF"},            // not valid UTF-8: taken as it is
-      {"\xED\xA0\x80", "\xED\xA0\x80"},            // an encoded surrogate is not UTF-8
+      {"\xD0\x9F\xD0\xB8", "\xCF\xE8"},          // UTF-8 "Пи"
+      {"\xEF\xBB\xBFHi", "Hi"},                  // byte-order mark
+      {"\xEF\xBB\xBF\xE8", "\xEF\xBB\xBF\xE8"},  // a mark before Windows-1251 bytes: kept
+      {"\xCF\xF0\xE8", "\xCF\xF0\xE8"},          // already Windows-1251
+      {"\xD0\x9F\xFF", "\xD0\x9F\xFF"},          // not valid UTF-8: taken as it is
+      {"\xED\xA0\x80", "\xED\xA0\x80"},          // an encoded surrogate is not UTF-8
   };
   for (const auto& c : cases) EXPECT_EQ(cp1251::decodeTextFile(c.bytes), c.expected);
 }

@@ -77,13 +77,27 @@ std::vector<Token> tokenize(std::string_view text) {
       i = j;
     } else {
       switch (c) {
-        case '+': token.kind = Token::Kind::Plus; break;
-        case '-': token.kind = Token::Kind::Minus; break;
-        case '*': token.kind = Token::Kind::Times; break;
-        case '/': token.kind = Token::Kind::Divide; break;
-        case '(': token.kind = Token::Kind::Open; break;
-        case ')': token.kind = Token::Kind::Close; break;
-        default: token.kind = Token::Kind::Invalid; break;
+        case '+':
+          token.kind = Token::Kind::Plus;
+          break;
+        case '-':
+          token.kind = Token::Kind::Minus;
+          break;
+        case '*':
+          token.kind = Token::Kind::Times;
+          break;
+        case '/':
+          token.kind = Token::Kind::Divide;
+          break;
+        case '(':
+          token.kind = Token::Kind::Open;
+          break;
+        case ')':
+          token.kind = Token::Kind::Close;
+          break;
+        default:
+          token.kind = Token::Kind::Invalid;
+          break;
       }
       ++i;
     }
@@ -109,8 +123,7 @@ struct Step {
 // Recursive descent over the tokens, emitting postfix steps.
 class Parser {
  public:
-  Parser(const std::vector<Token>& tokens, int argumentCount,
-         std::vector<Step>& out)
+  Parser(const std::vector<Token>& tokens, int argumentCount, std::vector<Step>& out)
       : tokens_(tokens), argumentCount_(argumentCount), out_(out) {}
 
   // The offending token, or nothing when the whole text is one expression.
@@ -264,9 +277,15 @@ Formula::Outcome Formula::evaluate(std::span<const Value> arguments) {
       const double left = stack.back();
       stack.pop_back();
       switch (token.kind) {
-        case Token::Kind::Plus: result = left + right; break;
-        case Token::Kind::Minus: result = left - right; break;
-        case Token::Kind::Times: result = left * right; break;
+        case Token::Kind::Plus:
+          result = left + right;
+          break;
+        case Token::Kind::Minus:
+          result = left - right;
+          break;
+        case Token::Kind::Times:
+          result = left * right;
+          break;
         default:
           if (right == 0) return calculationError(token);
           result = left / right;

@@ -63,12 +63,12 @@ TEST(Formula, ReportsSyntaxErrorsWithTheirPosition) {
     int column;
     int lastIndex;
   } cases[] = {
-      {"%1 +", 1, 5, 5},       // the end of the text
-      {"(%1 + 2", 1, 8, 8},    // missing ')'
-      {"%1 ) 2", 1, 4, 4},     // text left over
-      {"%2 + 1", 1, 1, 2},     // argument above the count
-      {"2 $ 3", 0, 3, 3},      // unexpected character
-      {"12 13", 0, 4, 5},      // a number where an operator belongs
+      {"%1 +", 1, 5, 5},     // the end of the text
+      {"(%1 + 2", 1, 8, 8},  // missing ')'
+      {"%1 ) 2", 1, 4, 4},   // text left over
+      {"%2 + 1", 1, 1, 2},   // argument above the count
+      {"2 $ 3", 0, 3, 3},    // unexpected character
+      {"12 13", 0, 4, 5},    // a number where an operator belongs
   };
   for (const auto& c : cases) {
     Formula formula(c.text, c.arguments, Kind::Real);

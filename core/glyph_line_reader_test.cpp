@@ -32,7 +32,9 @@ class Recorder : public GlyphReaderListener {
 
 struct ReaderFixture {
   explicit ReaderFixture(ReaderVariant variant, double initialScale = 1)
-      : scale(initialScale), reader(variant, [this] { return scale; }, recorder) {
+      : scale(initialScale),
+        reader(
+            variant, [this] { return scale; }, recorder) {
     recorder.reader = &reader;
   }
   double scale;
@@ -46,10 +48,8 @@ TEST(GlyphLineReader, ReadsTheExampleStroke) {
     const char* command;
     const char* notifications;
   } steps[] = {
-      {"G0 X10 Y20 Z4", "x y travel(10,20) "},
-      {"G1 Z0", "draw(10,20) "},
-      {"G1 X15 Y20", "x y draw(15,20) "},
-      {"G1 X15 Y12.5", "x y draw(15,12.5) "},
+      {"G0 X10 Y20 Z4", "x y travel(10,20) "}, {"G1 Z0", "draw(10,20) "},
+      {"G1 X15 Y20", "x y draw(15,20) "},      {"G1 X15 Y12.5", "x y draw(15,12.5) "},
       {"G0 Z4", "travel(15,12.5) "},
   };
   for (const auto& step : steps) {
@@ -64,17 +64,17 @@ TEST(GlyphLineReader, AppliesTheTokenAndPenRules) {
     const char* command;
     const char* notifications;
   } cases[] = {
-      {"G1", ""},                           // no space: the writer ignores it
+      {"G1", ""},  // no space: the writer ignores it
       {"", ""},
-      {"g0 x1 y2 z4", "x y travel(1,2) "},  // lower case is recognised
-      {"g1 x-5", "x travel(5,0) "},         // a sign after a letter is not the first character
-      {"G1 X5 Y5 Z0 Z4", "x y draw(5,5) "}, // both pen words: lowered wins
-      {"G1 Y", "y travel(0,0) "},           // a lone letter reads as 0
-      {"G1 XY5", "x y travel(5,5) "},       // one token counts for both
-      {"G1 A B C D X9 Z0", "draw(0,0) "},   // the sixth token is never a coordinate
-      {"G0 Z40", "travel(0,0) "},           // a word beginning with Z4 counts as Z4
-      {"G0 Z05", "draw(0,0) "},             // and one beginning with Z0 as Z0
-      {"G1 XX12X", "x travel(12,0) "},      // every leading and trailing capital X goes
+      {"g0 x1 y2 z4", "x y travel(1,2) "},   // lower case is recognised
+      {"g1 x-5", "x travel(5,0) "},          // a sign after a letter is not the first character
+      {"G1 X5 Y5 Z0 Z4", "x y draw(5,5) "},  // both pen words: lowered wins
+      {"G1 Y", "y travel(0,0) "},            // a lone letter reads as 0
+      {"G1 XY5", "x y travel(5,5) "},        // one token counts for both
+      {"G1 A B C D X9 Z0", "draw(0,0) "},    // the sixth token is never a coordinate
+      {"G0 Z40", "travel(0,0) "},            // a word beginning with Z4 counts as Z4
+      {"G0 Z05", "draw(0,0) "},              // and one beginning with Z0 as Z0
+      {"G1 XX12X", "x travel(12,0) "},       // every leading and trailing capital X goes
   };
   for (const auto& c : cases) {
     ReaderFixture f(ReaderVariant::Writer);

@@ -70,8 +70,10 @@ TEST(GlyphTable, RecognisesDefinedGlyphsAndAcceptedNames) {
     bool accepted;
     const char* extension;
   } names[] = {
-      {"font.shom", true, "shom"},          {"font.SHOM", false, "SHOM"},
-      {"font.Shom", false, "Shom"},         {"font", false, ""},
+      {"font.shom", true, "shom"},
+      {"font.SHOM", false, "SHOM"},
+      {"font.Shom", false, "Shom"},
+      {"font", false, ""},
       {"C:\\dir.shom\\font", false, "shom\\font"},
       {"C:\\fonts.old\\x.shom", true, "shom"},
   };
@@ -88,7 +90,8 @@ class FontFileTest : public ::testing::Test {
 
 TEST_F(FontFileTest, SavesAnUnchangedCrLfFontByteForByte) {
   std::string bytes;
-  for (int i = 0; i < 256; ++i) bytes += (i == 65 ? "G0 X1 Y1 Z4|G1 Z0|" : "") + std::string("\r\n");
+  for (int i = 0; i < 256; ++i)
+    bytes += (i == 65 ? "G0 X1 Y1 Z4|G1 Z0|" : "") + std::string("\r\n");
   const auto path = dir_.path() / "a.shom";
   ASSERT_TRUE(writeFileAtomically(path, bytes));
   const auto table = readFontFile(path);

@@ -46,8 +46,8 @@ std::string formatReal(double value) {
   // to_chars rounds the exact binary value correctly, ties to even, without the locale:
   // "d.dddddddddddddde±x" with 15 significant digits.
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific, 14);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
   const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = scientific.find('e');
   std::string digits;
@@ -89,8 +89,8 @@ namespace {
 
 // 10^power by repeated squaring of 10; a negative power gives the reciprocal.
 double powerOfTen(std::int32_t power) {
-  std::uint32_t remaining = power < 0 ? 0u - static_cast<std::uint32_t>(power)
-                                      : static_cast<std::uint32_t>(power);
+  std::uint32_t remaining =
+      power < 0 ? 0u - static_cast<std::uint32_t>(power) : static_cast<std::uint32_t>(power);
   double result = 1;
   double square = 10;
   while (remaining != 0) {

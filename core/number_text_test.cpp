@@ -65,12 +65,15 @@ TEST(ParseReal, ReadsLenientlyStepByStep) {
     std::string text;
     double value;
   } cases[] = {
-      {"12.5", 12.5},  {"X12.5", 12.5}, {"x12", 12},     {"-3.25", -3.25}, {" -3", 3},
-      {"1,5", 15},     {"2e3", 2000},   {"1.2.3", 1.2},  {"+7", 7},        {"abc", 0},
-      {"", 0},         {"X-5", 5},      {"12.5.7", 12.5}, {"3e", 3},       {"2.5e-1", 0.25},
-      {"1e999", std::numeric_limits<double>::infinity()},
-      {"0e400", 0},
-      {std::string(400, '9') + "e-400", std::numeric_limits<double>::infinity()},
+      {"12.5", 12.5},   {"X12.5", 12.5},
+      {"x12", 12},      {"-3.25", -3.25},
+      {" -3", 3},       {"1,5", 15},
+      {"2e3", 2000},    {"1.2.3", 1.2},
+      {"+7", 7},        {"abc", 0},
+      {"", 0},          {"X-5", 5},
+      {"12.5.7", 12.5}, {"3e", 3},
+      {"2.5e-1", 0.25}, {"1e999", std::numeric_limits<double>::infinity()},
+      {"0e400", 0},     {std::string(400, '9') + "e-400", std::numeric_limits<double>::infinity()},
       {"-", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(parseReal(c.text), c.value) << c.text;
@@ -88,8 +91,15 @@ TEST(ParseInteger, ReadsDigitsUpToTheFirstOther) {
     const char* text;
     std::int32_t value;
   } cases[] = {
-      {"12", 12},     {"-3x", -3},  {"12.7", 12}, {"+7", 7}, {"", 0}, {" 5", 0}, {"7.9", 7},
-      {"-", 0},       {"2147483647", 2147483647},
+      {"12", 12},
+      {"-3x", -3},
+      {"12.7", 12},
+      {"+7", 7},
+      {"", 0},
+      {" 5", 0},
+      {"7.9", 7},
+      {"-", 0},
+      {"2147483647", 2147483647},
       {"2147483648", std::numeric_limits<std::int32_t>::min()},  // wraps at 32 bits
       {"4294967297", 1},
       {"99999999999", 1215752191},
@@ -103,8 +113,15 @@ TEST(RoundHalfEven, SendsExactHalvesToTheEvenNeighbour) {
     double value;
     std::int32_t rounded;
   } cases[] = {
-      {2.5, 2},    {3.5, 4},   {-2.5, -2}, {183.5, 184}, {-0.5, 0},    {7.9, 8},
-      {-7.9, -8},  {0.49, 0},  {1e300, std::numeric_limits<std::int32_t>::max()},
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {183.5, 184},
+      {-0.5, 0},
+      {7.9, 8},
+      {-7.9, -8},
+      {0.49, 0},
+      {1e300, std::numeric_limits<std::int32_t>::max()},
       {-1e300, std::numeric_limits<std::int32_t>::min()},
       {std::numeric_limits<double>::quiet_NaN(), 0},
   };

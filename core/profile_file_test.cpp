@@ -37,7 +37,8 @@ TEST(ProfileFile, ReadsWithWindowsRules) {
 TEST(ProfileFile, WritesInPlaceAndKeepsEveryOtherLine) {
   testing_support::TempDir dir;
   const auto path = dir / "pysk.ini";
-  ASSERT_TRUE(writeFileAtomically(path, "; my notes\r\n[params]\r\nsh=1\r\nx=300\r\n\r\n[more]\r\na=b"));
+  ASSERT_TRUE(
+      writeFileAtomically(path, "; my notes\r\n[params]\r\nsh=1\r\nx=300\r\n\r\n[more]\r\na=b"));
   ProfileFile file(path);
   ASSERT_TRUE(file.write("params", "SH", "2"));
   ASSERT_TRUE(file.write("params", "kod-pod", "Z4"));

@@ -11,11 +11,11 @@ TEST(AcceptRealEntry, DecidesEveryTypedText) {
     const char* text;
     D decision;
   } cases[] = {
-      {"20", D::Accept},    {"-1.5", D::Accept},  {".5", D::Accept},    {"1.", D::Accept},
-      {"4e2", D::Accept},   {"4E-2", D::Accept},  {"300 ", D::Accept},  {"2 e - 3", D::Accept},
-      {"+7", D::Accept},    {"-", D::Hold},       {".", D::Hold},       {"1e", D::Hold},
-      {"2e-", D::Hold},     {"", D::Hold},        {"20a", D::Revert},   {"a", D::Revert},
-      {"1.2.3", D::Revert}, {"1e5e", D::Revert},  {" 5", D::Revert},    {"--1", D::Revert},
+      {"20", D::Accept},    {"-1.5", D::Accept}, {".5", D::Accept},   {"1.", D::Accept},
+      {"4e2", D::Accept},   {"4E-2", D::Accept}, {"300 ", D::Accept}, {"2 e - 3", D::Accept},
+      {"+7", D::Accept},    {"-", D::Hold},      {".", D::Hold},      {"1e", D::Hold},
+      {"2e-", D::Hold},     {"", D::Hold},       {"20a", D::Revert},  {"a", D::Revert},
+      {"1.2.3", D::Revert}, {"1e5e", D::Revert}, {" 5", D::Revert},   {"--1", D::Revert},
   };
   for (const auto& c : cases) EXPECT_EQ(acceptRealEntry(c.text), c.decision) << c.text;
 }

@@ -200,12 +200,18 @@ namespace {
 template <typename T>
 bool relate(const T& a, const T& b, Relation relation) {
   switch (relation) {
-    case Relation::Equal: return a == b;
-    case Relation::Less: return a < b;
-    case Relation::Greater: return a > b;
-    case Relation::LessOrEqual: return a <= b;
-    case Relation::GreaterOrEqual: return a >= b;
-    case Relation::NotEqual: return a != b;
+    case Relation::Equal:
+      return a == b;
+    case Relation::Less:
+      return a < b;
+    case Relation::Greater:
+      return a > b;
+    case Relation::LessOrEqual:
+      return a <= b;
+    case Relation::GreaterOrEqual:
+      return a >= b;
+    case Relation::NotEqual:
+      return a != b;
   }
   return false;
 }
@@ -225,9 +231,12 @@ int compareFolded(std::string_view a, std::string_view b) {
 
 bool compareValues(const Value& a, const Value& b, Relation relation) {
   switch (a.kind()) {
-    case Value::Kind::None: return b.isNone();
-    case Value::Kind::Integer: return relate(a.toInteger(), b.toInteger(), relation);
-    case Value::Kind::Real: return relate(a.toReal(), b.toReal(), relation);
+    case Value::Kind::None:
+      return b.isNone();
+    case Value::Kind::Integer:
+      return relate(a.toInteger(), b.toInteger(), relation);
+    case Value::Kind::Real:
+      return relate(a.toReal(), b.toReal(), relation);
     case Value::Kind::Text: {
       const std::string left = a.toText();
       const std::string right = b.toText();

@@ -15,10 +15,10 @@ TEST(FillTemplate, ReplacesPlaceholdersInOrder) {
       {"%1\\G-c\\%2.nc", {Value("/home/"), Value(1.0)}, "/home/\\G-c\\1.nc"},
       {"100%% %1", {Value(5)}, "100% 5"},
       {"%%1", {Value(5)}, "%1"},
-      {"%12 %1", {Value("a")}, "%12 a"},          // %1 is not replaced inside %12
-      {"%2%1", {Value("3"), Value("b")}, "b3"},   // a digit inserted for %1 does not hide %2
-      {"%1", {Value("x%2y"), Value("Z")}, "xZy"}, // inserted text is searched for later ones
-      {"%1|%1", {Value("%1")}, "%1|%1"},          // but not for the same placeholder
+      {"%12 %1", {Value("a")}, "%12 a"},           // %1 is not replaced inside %12
+      {"%2%1", {Value("3"), Value("b")}, "b3"},    // a digit inserted for %1 does not hide %2
+      {"%1", {Value("x%2y"), Value("Z")}, "xZy"},  // inserted text is searched for later ones
+      {"%1|%1", {Value("%1")}, "%1|%1"},           // but not for the same placeholder
       {"[%1]", {Value()}, "[]"},
       {"%1  ", {Value("G0")}, "G0  "},
       {"%3", {Value(1)}, "%3"},
@@ -33,14 +33,23 @@ TEST(MatchMask, MatchesWholeTextsWithWildcards) {
     bool ignoreCase;
     bool matches;
   } cases[] = {
-      {"G1 X10 Z0", "*Z0*", true, true},  {"g0 z4", "*Z4*", true, true},
-      {"G1 X10 Y5", "*Z0*", true, false}, {"Z0", "*Z0*", true, true},
-      {"g1 z0", "*Z0*", true, true},      {"g1 z0", "*Z0*", false, false},
-      {"", "", true, true},               {"a", "", true, false},
-      {"", "*", true, true},              {"", "**", false, true},              {"x.TXT", "*.txt", true, true},
-      {"x.txt.bak", "*.txt", true, false}, {"A1", "?#", false, true},
-      {"AB", "?#", false, false},         {"G1 X1|", "*G*|", true, true},
-      {"G1 X1| ", "*G*|", true, false},   {"\xA8", "\xB8", true, true},  // Ё, ё
+      {"G1 X10 Z0", "*Z0*", true, true},
+      {"g0 z4", "*Z4*", true, true},
+      {"G1 X10 Y5", "*Z0*", true, false},
+      {"Z0", "*Z0*", true, true},
+      {"g1 z0", "*Z0*", true, true},
+      {"g1 z0", "*Z0*", false, false},
+      {"", "", true, true},
+      {"a", "", true, false},
+      {"", "*", true, true},
+      {"", "**", false, true},
+      {"x.TXT", "*.txt", true, true},
+      {"x.txt.bak", "*.txt", true, false},
+      {"A1", "?#", false, true},
+      {"AB", "?#", false, false},
+      {"G1 X1|", "*G*|", true, true},
+      {"G1 X1| ", "*G*|", true, false},
+      {"\xA8", "\xB8", true, true},               // Ё, ё
       {"\xCF\xD0\xC8", "*\xF0\xE8", true, true},  // ПРИ, *ри     {"aaa", "a*a*a*a", false, false},
   };
   for (const auto& c : cases) {
@@ -67,8 +76,7 @@ TEST(TakeToken, CutsAtTheFirstSeparator) {
 
 TEST(SplitFields, TakesFieldsOrNothing) {
   EXPECT_FALSE(splitFields("G1", ' ', 0, 5).has_value());
-  EXPECT_EQ(*splitFields("G0 X1", ' ', 0, 5),
-            (std::vector<std::string>{"G0", "X1", "", "", ""}));
+  EXPECT_EQ(*splitFields("G0 X1", ' ', 0, 5), (std::vector<std::string>{"G0", "X1", "", "", ""}));
   EXPECT_EQ(*splitFields("  G1", ' ', 0, 5), (std::vector<std::string>{"", "", "G1", "", ""}));
   EXPECT_EQ(*splitFields("a b c d e f g", ' ', 0, 5),
             (std::vector<std::string>{"a", "b", "c", "d", "e"}));

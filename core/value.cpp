@@ -6,30 +6,42 @@ namespace core {
 
 std::string Value::toText() const {
   switch (kind()) {
-    case Kind::None: return {};
-    case Kind::Integer: return formatInteger(std::get<std::int32_t>(content_));
-    case Kind::Real: return formatReal(std::get<double>(content_));
-    case Kind::Text: return std::get<std::string>(content_);
+    case Kind::None:
+      return {};
+    case Kind::Integer:
+      return formatInteger(std::get<std::int32_t>(content_));
+    case Kind::Real:
+      return formatReal(std::get<double>(content_));
+    case Kind::Text:
+      return std::get<std::string>(content_);
   }
   return {};
 }
 
 std::int32_t Value::toInteger() const {
   switch (kind()) {
-    case Kind::None: return 0;
-    case Kind::Integer: return std::get<std::int32_t>(content_);
-    case Kind::Real: return roundHalfEven(std::get<double>(content_));
-    case Kind::Text: return parseInteger(std::get<std::string>(content_));
+    case Kind::None:
+      return 0;
+    case Kind::Integer:
+      return std::get<std::int32_t>(content_);
+    case Kind::Real:
+      return roundHalfEven(std::get<double>(content_));
+    case Kind::Text:
+      return parseInteger(std::get<std::string>(content_));
   }
   return 0;
 }
 
 double Value::toReal() const {
   switch (kind()) {
-    case Kind::None: return 0;
-    case Kind::Integer: return std::get<std::int32_t>(content_);
-    case Kind::Real: return std::get<double>(content_);
-    case Kind::Text: return parseReal(std::get<std::string>(content_));
+    case Kind::None:
+      return 0;
+    case Kind::Integer:
+      return std::get<std::int32_t>(content_);
+    case Kind::Real:
+      return std::get<double>(content_);
+    case Kind::Text:
+      return parseReal(std::get<std::string>(content_));
   }
   return 0;
 }

@@ -12,10 +12,10 @@ using std::chrono::milliseconds;
 TEST(VirtualClock, FiresTimersInDueOrder) {
   VirtualClock clock;
   std::string log;
-  auto slow = clock.createTimer(Scheduler::Repeat::Once, [&] { log += "s@" + std::to_string(clock.now().count()) + " "; });
-  auto tick = clock.createTimer(Scheduler::Repeat::Periodic, [&] {
-    log += "t@" + std::to_string(clock.now().count()) + " ";
-  });
+  auto slow = clock.createTimer(Scheduler::Repeat::Once,
+                                [&] { log += "s@" + std::to_string(clock.now().count()) + " "; });
+  auto tick = clock.createTimer(Scheduler::Repeat::Periodic,
+                                [&] { log += "t@" + std::to_string(clock.now().count()) + " "; });
   slow->start(milliseconds(3));
   tick->start(milliseconds(1));
   clock.advanceBy(milliseconds(4));

@@ -19,7 +19,8 @@ QString fromCp1251(std::string_view bytes) {
 std::string toCp1251(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));
-  for (char32_t unicode : text.toUcs4()) bytes.push_back(static_cast<char>(core::cp1251::fromUnicode(unicode)));
+  for (char32_t unicode : text.toUcs4())
+    bytes.push_back(static_cast<char>(core::cp1251::fromUnicode(unicode)));
   return bytes;
 }
 

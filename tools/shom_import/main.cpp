@@ -97,8 +97,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
       }
       options.scale = *scale;
     } else if (option == "--name") {
-      const bool startsWithLetter =
-          !value.empty() && ((value[0] >= 'A' && value[0] <= 'Z') || (value[0] >= 'a' && value[0] <= 'z'));
+      const bool startsWithLetter = !value.empty() && ((value[0] >= 'A' && value[0] <= 'Z') ||
+                                                       (value[0] >= 'a' && value[0] <= 'z'));
       if (!startsWithLetter || value.find_first_of("|\r\n") != std::string::npos) {
         report("--name takes a text that begins with a letter and has no '|' or line break");
         return std::nullopt;

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <vector>
 
-#include "testing/temp_dir.h"
 #include "testing/qt_wait.h"
+#include "testing/temp_dir.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -123,7 +123,8 @@ TEST(FolderWatchLoad, AThousandArrivalsAreRunOnceEachInOrder) {
   FolderWatch watch([&](const std::string& path) { writer.fileAdded(path); });
   ASSERT_TRUE(watch.start(h.home / "dat"));
   constexpr int kFiles = 1000;
-  for (int i = 0; i < kFiles; ++i) writeFile(h.home / "dat" / ("t" + std::to_string(i) + ".txt"), "I");
+  for (int i = 0; i < kFiles; ++i)
+    writeFile(h.home / "dat" / ("t" + std::to_string(i) + ".txt"), "I");
   ASSERT_TRUE(testing_support::waitUntil([&] { return writer.queueLength() == kFiles; }, 30000))
       << writer.queueLength();
   h.clock.runUntilIdle();

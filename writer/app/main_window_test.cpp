@@ -19,12 +19,12 @@
 
 #include "core/file_io.h"
 #include "core/profile_file.h"
+#include "testing/qt_wait.h"
 #include "testing/temp_dir.h"
 #include "writer/app/help_link.h"
 #include "writer/app/pacing_scheduler.h"
 #include "writer/app/preview_surface.h"
 #include "writer/app/qt_file_trash.h"
-#include "testing/qt_wait.h"
 #include "writer/batch/batch_run.h"
 
 namespace writer {

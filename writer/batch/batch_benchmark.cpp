@@ -18,7 +18,8 @@ std::string generatedFont() {
   std::string font = "Benchmark font\r\n";
   for (int code = 1; code < 256; ++code) {
     if (code >= 'a' && code <= 'z') {
-      font += "G0 X0 Y0 Z4|G1 Z0|G1 X1 Y5|G1 X2 Y0|G0 Z4|G0 X3 Y0 Z4|G1 Z0|G1 X4 Y5|G1 X5 Y0|G0 Z4|";
+      font +=
+          "G0 X0 Y0 Z4|G1 Z0|G1 X1 Y5|G1 X2 Y0|G0 Z4|G0 X3 Y0 Z4|G1 Z0|G1 X4 Y5|G1 X5 Y0|G0 Z4|";
     }
     font += "\r\n";
   }
@@ -49,9 +50,8 @@ void BM_BatchThroughput(benchmark::State& state) {
   }
   // Ten commands and the glyph's final empty command per letter.
   const double commands = static_cast<double>(characters) * 40 / 41 * 11;
-  state.counters["commands/s"] =
-      benchmark::Counter(commands * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["commands/s"] = benchmark::Counter(
+      commands * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BatchThroughput)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,7 @@
 // What the user sees when files fail under the writer: nothing is lost and nothing is silent.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-
-#include <gtest/gtest.h>
 
 #include "writer/engine/writer_harness.h"
 

@@ -71,9 +71,8 @@ TEST_F(FontLoaderTest, WarnsWhenTheFontTextSortsBelow255) {
     std::string fileText;
     bool warns;
   } cases[] = {
-      {"", true},        {"\r\nG|", true},  {"255\r\n", false}, {"1x\r\n", true},
-      {" a\r\n", true},  {"24\r\n", true},  {"26\r\n", false},  {"Font\r\n", false},
-      {"25\r\n", true},  {"2550", false},
+      {"", true},       {"\r\nG|", true},  {"255\r\n", false},  {"1x\r\n", true}, {" a\r\n", true},
+      {"24\r\n", true}, {"26\r\n", false}, {"Font\r\n", false}, {"25\r\n", true}, {"2550", false},
   };
   for (const auto& c : cases) {
     core::writeFileAtomically(dir_ / "c.shom", c.fileText);

@@ -9,11 +9,16 @@ constexpr const char* kSection = "params";
 
 const char* keyOf(SettingField field) {
   switch (field) {
-    case SettingField::FontSize: return "sh";
-    case SettingField::LineInterval: return "ms-int";
-    case SettingField::RightField: return "otstup";
-    case SettingField::CanvasWidth: return "x";
-    case SettingField::CanvasHeight: return "y";
+    case SettingField::FontSize:
+      return "sh";
+    case SettingField::LineInterval:
+      return "ms-int";
+    case SettingField::RightField:
+      return "otstup";
+    case SettingField::CanvasWidth:
+      return "x";
+    case SettingField::CanvasHeight:
+      return "y";
   }
   return "";
 }
@@ -25,9 +30,9 @@ LayoutSettings::LayoutSettings(core::ProfileFile& profile, FormulaReporter& repo
     : profile_(profile), reporter_(reporter), listener_(listener) {}
 
 void LayoutSettings::loadSettings() {
-  for (SettingField field : {SettingField::RightField, SettingField::FontSize,
-                             SettingField::LineInterval, SettingField::CanvasWidth,
-                             SettingField::CanvasHeight}) {
+  for (SettingField field :
+       {SettingField::RightField, SettingField::FontSize, SettingField::LineInterval,
+        SettingField::CanvasWidth, SettingField::CanvasHeight}) {
     std::string value = profile_.read(kSection, keyOf(field));
     if (field == SettingField::FontSize) {
       fontSize_ = std::move(value);
@@ -45,8 +50,7 @@ void LayoutSettings::edit(SettingField field, std::string newText, std::size_t c
     case SettingField::FontSize: {
       fontSize_ = std::move(newText);
       const auto interval = evaluateOrReport(
-          lineIntervalRule_, {core::Value(core::parseReal(fontSize_)), lineInterval()},
-          reporter_);
+          lineIntervalRule_, {core::Value(core::parseReal(fontSize_)), lineInterval()}, reporter_);
       if (!interval) return;
       const std::string intervalText = interval->toText();
       changeEntry(SettingField::LineInterval, intervalText, intervalText.size());
@@ -90,20 +94,28 @@ core::Value LayoutSettings::readEntry(SettingField field) {
 
 const std::string& LayoutSettings::text(SettingField field) const {
   switch (field) {
-    case SettingField::FontSize: return fontSize_;
-    case SettingField::RightField: return rightField_;
-    case SettingField::LineInterval: return lineInterval_.text();
-    case SettingField::CanvasWidth: return canvasWidth_.text();
-    case SettingField::CanvasHeight: return canvasHeight_.text();
+    case SettingField::FontSize:
+      return fontSize_;
+    case SettingField::RightField:
+      return rightField_;
+    case SettingField::LineInterval:
+      return lineInterval_.text();
+    case SettingField::CanvasWidth:
+      return canvasWidth_.text();
+    case SettingField::CanvasHeight:
+      return canvasHeight_.text();
   }
   return fontSize_;
 }
 
 core::RealEntryField& LayoutSettings::entry(SettingField field) {
   switch (field) {
-    case SettingField::CanvasWidth: return canvasWidth_;
-    case SettingField::CanvasHeight: return canvasHeight_;
-    default: return lineInterval_;
+    case SettingField::CanvasWidth:
+      return canvasWidth_;
+    case SettingField::CanvasHeight:
+      return canvasHeight_;
+    default:
+      return lineInterval_;
   }
 }
 

@@ -27,8 +27,7 @@ class SettingsListener {
 // written to the settings file at once.
 class LayoutSettings {
  public:
-  LayoutSettings(core::ProfileFile& profile, FormulaReporter& reporter,
-                 SettingsListener& listener);
+  LayoutSettings(core::ProfileFile& profile, FormulaReporter& reporter, SettingsListener& listener);
 
   // Replaces every field's text from the settings file, silently.
   void loadSettings();

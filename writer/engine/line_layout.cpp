@@ -4,14 +4,14 @@
 
 namespace writer {
 
-LineLayout::LineLayout(LayoutSettings& settings, PreviewCanvas& preview,
-                       FormulaReporter& reporter, LayoutListener& listener)
+LineLayout::LineLayout(LayoutSettings& settings, PreviewCanvas& preview, FormulaReporter& reporter,
+                       LayoutListener& listener)
     : settings_(settings),
       preview_(preview),
       reporter_(reporter),
       listener_(listener),
-      reader_(core::ReaderVariant::Writer, [this] { return settings_.fontSize().toReal(); },
-              *this) {}
+      reader_(
+          core::ReaderVariant::Writer, [this] { return settings_.fontSize().toReal(); }, *this) {}
 
 void LineLayout::placeLine(std::string_view command) { reader_.readLine(command); }
 

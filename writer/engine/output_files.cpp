@@ -23,7 +23,9 @@ std::filesystem::path OutputFiles::pathOf(const core::Value& number) const {
   return core::fillTemplate("%1/G-c/%2.nc", {core::Value(programFolder_.string()), number});
 }
 
-void OutputFiles::resetNumbering() { fileNumber_ = core::Formula("%1 + 1", 1, core::Formula::ResultKind::Real); }
+void OutputFiles::resetNumbering() {
+  fileNumber_ = core::Formula("%1 + 1", 1, core::Formula::ResultKind::Real);
+}
 
 void OutputFiles::saveOutput() {
   const auto number = evaluateOrReport(fileNumber_, {fileNumber_.lastResult()}, reporter_);

@@ -34,7 +34,8 @@ void OutputLineBuilder::addCommand(std::string_view command) {
   if (!fields) return;
   std::string line;
   for (const std::string& field : *fields) {
-    if (core::matchMask(field, "*G*", true)) line += core::fillTemplate("%1  ", {core::Value(field)});
+    if (core::matchMask(field, "*G*", true))
+      line += core::fillTemplate("%1  ", {core::Value(field)});
     if (core::matchMask(field, "*X*", true)) line += core::fillTemplate("X%1 ", {layout_.absX()});
     if (core::matchMask(field, "*Y*", true)) line += core::fillTemplate("Y%1 ", {layout_.absY()});
     if (core::matchMask(field, "*Z0*", true)) {

@@ -59,15 +59,15 @@ TEST_F(OutputLineTest, RewritesCommandsWithAbsolutePointsAndPenCodes) {
       {"G0 X10 Y20 Z4", 10, 20, "G0  X10 Y20 Z4 "},
       {"G1 Z0", 12.5, 383, "G1  Z1 "},
       {"G0 Z4", 1, 1, "G0  Z4 "},
-      {"M5 S0", 1, 1, ""},                        // nothing to rewrite: an empty line
-      {"g1 x5 y6", 1, 1, "g1  X5 Y6 "},           // the G field as written, letters from us
+      {"M5 S0", 1, 1, ""},               // nothing to rewrite: an empty line
+      {"g1 x5 y6", 1, 1, "g1  X5 Y6 "},  // the G field as written, letters from us
       {"G1 Z0 ", 1, 1, "G1  Z1 "},
       {"  G1", 1, 1, "G1  "},
-      {"G1 XY5", 1, 1, "G1  X5 Y5 "},             // one field, both coordinates
+      {"G1 XY5", 1, 1, "G1  X5 Y5 "},  // one field, both coordinates
       {"G1 Z40", 1, 1, "G1  Z4 "},
       {"G1 Z0.5", 1, 1, "G1  Z1 "},
       {"G1 X1 Y1 Z0 F100 Z4", 1, 1, "G1  X1 Y1 Z1 "},  // only five fields count
-      {"G1", 1, 1, "<none>"},                     // no space: no line
+      {"G1", 1, 1, "<none>"},                          // no space: no line
       {"", 1, 1, "<none>"},
       // The canvas filter: the right edge is out, the top and bottom edges are in.
       {"G1 Z0", 300, 10, "<none>"},
@@ -76,15 +76,15 @@ TEST_F(OutputLineTest, RewritesCommandsWithAbsolutePointsAndPenCodes) {
       {"G1 Z0", 10, 400.5, "<none>"},
       {"G1 Z0", 10, 0, "G1  Z1 "},
       {"G1 Z0", 10, -0.5, "<none>"},
-      {"G1 Z0", -7, 10, "G1  Z1 "},               // no lower limit for X
-      {"G0 X-1e400 Y0 Z4", 1, 1, "<none>"},       // not a finite number: on no canvas
+      {"G1 Z0", -7, 10, "G1  Z1 "},          // no lower limit for X
+      {"G0 X-1e400 Y0 Z4", 1, 1, "<none>"},  // not a finite number: on no canvas
   };
   for (const auto& c : cases) EXPECT_EQ(lineFor(c.command, c.x, c.y), c.line) << c.command;
 }
 
 TEST_F(OutputLineTest, UsesTheCodesAndCanvasAsTheyAreNow) {
   penCodes_.setPenUp("");
-  EXPECT_EQ(lineFor("G0 Z4", 1, 1), "G0   ");  // an empty pen-up code leaves its space
+  EXPECT_EQ(lineFor("G0 Z4", 1, 1), "G0   ");        // an empty pen-up code leaves its space
   settings_.edit(SettingField::CanvasWidth, "", 0);  // the emptied field reads as 0
   EXPECT_EQ(lineFor("G0 Z4", 1, 1), "<none>");
   EXPECT_EQ(lineFor("G0 Z4", -1, 1), "G0   ");

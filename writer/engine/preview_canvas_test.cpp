@@ -16,14 +16,15 @@ TEST(PreviewCanvas, MapsLayoutUnitsToPixels) {
   testing::RecordingPainter painter;
   NoFailures reporter;
   core::Value height(400.0);
-  PreviewCanvas preview(painter, [&] { return height; }, reporter);
+  PreviewCanvas preview(
+      painter, [&] { return height; }, reporter);
   const struct {
     double x;
     double y;
     Pixel pixel;
   } cases[] = {
-      {0, 0, {0, 400}},     {0, 400, {0, 0}},     {2.5, 399.5, {2, 0}}, {3.5, 10, {4, 390}},
-      {-1, 401, {-1, -1}},  {300, 200, {300, 200}},
+      {0, 0, {0, 400}},    {0, 400, {0, 0}},    {2.5, 399.5, {2, 0}},
+      {3.5, 10, {4, 390}}, {-1, 401, {-1, -1}}, {300, 200, {300, 200}},
   };
   for (const auto& c : cases) {
     preview.moveTo(core::Value(c.x), core::Value(c.y));
@@ -35,7 +36,8 @@ TEST(PreviewCanvas, DrawsFromThePenPositionWithTheHeightOfEachMoment) {
   testing::RecordingPainter painter;
   NoFailures reporter;
   core::Value height(400.0);
-  PreviewCanvas preview(painter, [&] { return height; }, reporter);
+  PreviewCanvas preview(
+      painter, [&] { return height; }, reporter);
   preview.lineTo(core::Value(2.0), core::Value(390.0));  // before any travel: from (0, 0)
   preview.moveTo(core::Value(5.0), core::Value(0.0));
   height = core::Value(100.0);

@@ -50,10 +50,9 @@ TextQueue::TextQueue(std::filesystem::path programFolder, core::Scheduler& sched
                                           queueActive_ = true;
                                           advance();
                                         })),
-      textLoadTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
-                                           [this] {
-                                             if (!loadText(pendingText_)) advance();
-                                           })) {}
+      textLoadTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
+        if (!loadText(pendingText_)) advance();
+      })) {}
 
 std::filesystem::path TextQueue::watchedFolder() const {
   return core::fillTemplate("%1dat", {core::Value(programFolder_.string())});
@@ -62,7 +61,8 @@ std::filesystem::path TextQueue::watchedFolder() const {
 void TextQueue::fileAdded(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string full = folder + trimName(slash == std::string::npos ? path : path.substr(slash + 1));
+  const std::string full =
+      folder + trimName(slash == std::string::npos ? path : path.substr(slash + 1));
   if (!core::matchMask(full, "*.txt", true)) return;
   items_.push_back(full);
   view_.queueItemAppended(full);
@@ -94,8 +94,8 @@ void TextQueue::advance() {
     if (!core::isExistingFile(path)) continue;  // vanished before its turn
 
     if (const auto font = fontNameOf(path)) {
-      const std::string fontPath =
-          core::fillTemplate("%2Fonts/%1.shom", {core::Value(*font), core::Value(programFolder_.string())});
+      const std::string fontPath = core::fillTemplate(
+          "%2Fonts/%1.shom", {core::Value(*font), core::Value(programFolder_.string())});
       if (core::isExistingFile(fontPath)) {
         listener_.queuedFontFound(fontPath);
         pendingText_ = path;

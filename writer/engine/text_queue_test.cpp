@@ -19,7 +19,7 @@ TEST(FontNameOf, TakesThePlainNameAfterTheFirstDash) {
       {"/w/dat/note-cursive.txt", "cursive"},
       {"/w/dat/a-b-c.txt", "b-c"},
       {"/w/dat/note.txt", std::nullopt},
-      {"/w/dat/plan-.txt", std::nullopt},          // an empty name names no font
+      {"/w/dat/plan-.txt", std::nullopt},           // an empty name names no font
       {"/w/dat/x-...txt", std::nullopt},            // ".." is not a file name
       {"/w/dat/x-..\\..\\evil.txt", std::nullopt},  // nor is a path
       {"/w/d-ir/note.txt", std::nullopt},           // only the file's own name counts

@@ -16,10 +16,10 @@ TEST(WalkText, WalksEveryBreakAsCrLfAndDropsASingleFinalOne) {
       {"", ""},
       {"AB", "AB"},
       {"A\r\nB", "A\r\nB"},
-      {"A\r\n", "A"},                   // one final break is not walked
-      {"A\r\n\r\n", "A\r\n\r\n"},       // two or more are all walked
-      {"A\nB\n", "A\nB\n"},             // a lone LF is an ordinary character
-      {"A\rB", "A\r\nB"},               // a lone CR is a break
+      {"A\r\n", "A"},              // one final break is not walked
+      {"A\r\n\r\n", "A\r\n\r\n"},  // two or more are all walked
+      {"A\nB\n", "A\nB\n"},        // a lone LF is an ordinary character
+      {"A\rB", "A\r\nB"},          // a lone CR is a break
       {"\r\n", "\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(walkTextOf(c.content), c.walk) << c.content;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,8 +49,8 @@ class Writer {
   void loadTextFile(const std::filesystem::path& path);  // a file dropped on the window
   // Loads a font file without the name test (a font named by a queued or batch file).
   void loadFontFile(const std::filesystem::path& path);
-  void loadText(std::string_view bytes);                 // bytes read from standard input
-  void editText(std::string bytes);                      // the user changed the text area
+  void loadText(std::string_view bytes);  // bytes read from standard input
+  void editText(std::string bytes);       // the user changed the text area
   void editSetting(SettingField field, std::string text, std::size_t caret);
   void editPenDownCode(std::string text);
   void editPenUpCode(std::string text);

@@ -105,8 +105,8 @@ class WriterHarness {
 
   // Builds and starts the writer (after the test has laid out its files).
   Writer& start() {
-    writer = std::make_unique<Writer>(WriterEnvironment{clock, questions, painter, trash, view,
-                                                         home.path().string() + "/"});
+    writer = std::make_unique<Writer>(
+        WriterEnvironment{clock, questions, painter, trash, view, home.path().string() + "/"});
     writer->start();
     return *writer;
   }

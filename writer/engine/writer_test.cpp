@@ -7,13 +7,14 @@
 namespace writer {
 namespace {
 
+using std::chrono::milliseconds;
 using testing::fontText;
 using testing::initialSettings;
 using testing::kGlyphI;
 using testing::WriterHarness;
-using std::chrono::milliseconds;
 
-constexpr const char* kWorkedExampleFile = "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n";
+constexpr const char* kWorkedExampleFile =
+    "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n";
 
 TEST(Writer, TurnsTheWorkedExampleIntoItsFile) {
   WriterHarness h;
@@ -50,9 +51,8 @@ TEST(Writer, PlacesCharactersSideBySideAndNumbersTheFiles) {
   WriterHarness h;
   Writer& writer = h.start();
   h.run("II");
-  EXPECT_EQ(h.file("1.nc"),
-            std::string(kWorkedExampleFile) +
-                "G0  X4 Y380 Z4 \r\nG1  Z1 \r\nG1  X4 Y390 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(h.file("1.nc"), std::string(kWorkedExampleFile) +
+                                "G0  X4 Y380 Z4 \r\nG1  Z1 \r\nG1  X4 Y390 \r\nG0  Z4 \r\n");
   // Start on an empty text ends it at once and saves nothing, but uses a number.
   writer.toggleRunState();
   h.clock.runUntilIdle();
@@ -80,8 +80,9 @@ TEST(Writer, LeavesTextsInTheListUntilSaveWhenAutoSaveIsOff) {
 TEST(Writer, AsksForTheNextCanvasAndGoesOnWithTheCharacterThatDidNotFit) {
   // A canvas of three lines: bases 40, 20 and then no room (0 + 20 <= 16 fails at base -20? no:
   // with height 60 the lines are 40, 20, 0; the fourth line's room test gives 0).
-  WriterHarness h("[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=60\r\nkod-opus=Z1\r\n"
-                  "kod-pod=Z4\r\n");
+  WriterHarness h(
+      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=60\r\nkod-opus=Z1\r\n"
+      "kod-pod=Z4\r\n");
   Writer& writer = h.start();
   h.run("I\nI\nI\nI");
   EXPECT_EQ(h.questions.log, std::vector<std::string>{"next canvas [0]"});
