@@ -1,7 +1,9 @@
-// The output line builder after the line layout, command by command, against a model: a point
-// off the canvas (X at or past the width, Y above the height or below 0, or not a finite number)
-// or a command without a space gives no line; otherwise one line built from the first five tokens,
-// with the layout's coordinates as number text and the user's pen codes.
+// The output line builder after the line layout, command by command, against a model: a command
+// without a space gives no line; a point off the canvas (X at or past the width, Y above the
+// height or below 0, or not a finite number) gives no line, or the pen-up line when the written
+// lines left the pen down; a drawing move back onto the canvas after that gives a travel and a
+// pen-down line; otherwise one line built from the first five tokens, with the layout's
+// coordinates as number text and the user's pen codes.
 
 #include <cmath>
 #include <cstddef>
@@ -64,6 +66,15 @@ std::string inserted(std::string_view text) {
   return result;
 }
 
+// The command up to the space after its fifth token: what the builder reads.
+std::string_view firstFiveTokens(std::string_view command) {
+  std::size_t end = 0;
+  for (int spaces = 0; end < command.size(); ++end) {
+    if (command[end] == ' ' && ++spaces == 5) break;
+  }
+  return command.substr(0, end);
+}
+
 std::string expectedLine(std::string_view command, const core::Value& x, const core::Value& y,
                          const std::string& penDown, const std::string& penUp) {
   std::vector<std::string> tokens(1);
@@ -110,9 +121,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       quiet, [&settings] { return settings.canvasHeight(); }, quiet);
   writer::LineLayout layout(settings, preview, quiet, quiet);
   writer::OutputList output(quiet);
-  writer::OutputLineBuilder builder(layout, settings, penCodes, output);
+  writer::OutputLineBuilder builder(layout, settings, penCodes, preview, output);
   layout.resetLayout();
   layout.newLine();
+
+  // The glyph's pen (the whole command counts) and the pen as the written lines leave it.
+  bool glyphPenDown = false;
+  bool machinePenDown = false;
+  const auto followPen = [](std::string_view words, bool& penDown) {
+    if (containsFolded(words, "z4")) penDown = false;
+    if (containsFolded(words, "z0")) penDown = true;
+  };
 
   std::string_view line = parts.back();
   for (std::size_t n = 0; n < kMaxCommands; ++n) {
@@ -128,14 +147,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // double) would give "inf" or "nan" in the G-code: such a point is not on the canvas.
     const bool onCanvas =
         std::isfinite(x) && std::isfinite(y) && x < kCanvasWidth && y <= kCanvasHeight && y >= 0;
-    if (!onCanvas || command.find(' ') == std::string_view::npos) {
-      fuzz::check(output.size() == linesBefore, "no line off the canvas or without a space",
-                  command);
+    const auto expected = [&](std::string_view glyphCommand) {
+      return expectedLine(glyphCommand, layout.absX(), layout.absY(), penCodes.penDown(),
+                          penCodes.penUp());
+    };
+    std::vector<std::string> lines;
+    if (command.find(' ') == std::string_view::npos) {
+      // ignored: no line, no pen change
     } else {
-      fuzz::check(output.size() == linesBefore + 1, "one line per command", command);
-      fuzz::check(output.lines().back() == expectedLine(command, layout.absX(), layout.absY(),
-                                                        penCodes.penDown(), penCodes.penUp()),
-                  "the output line", output.lines().back());
+      followPen(command, glyphPenDown);
+      const std::string_view words = firstFiveTokens(command);
+      if (!onCanvas) {
+        if (machinePenDown) lines = {expected("G0 Z4")};
+        machinePenDown = false;
+      } else if (glyphPenDown && !machinePenDown && !containsFolded(words, "z0") &&
+                 (containsFolded(words, "x") || containsFolded(words, "y"))) {
+        lines = {expected("G0 X Y Z4"), expected("G1 Z0")};
+        machinePenDown = true;
+      } else {
+        lines = {expected(command)};
+        followPen(words, machinePenDown);
+      }
+    }
+    fuzz::check(output.size() == linesBefore + lines.size(), "the number of lines", command);
+    for (std::size_t k = 0; k < lines.size() && linesBefore + k < output.size(); ++k) {
+      fuzz::check(output.lines()[linesBefore + k] == lines[k], "the output line",
+                  output.lines()[linesBefore + k]);
     }
     if (command.empty()) layout.advanceCharacter();
     if (bar == std::string_view::npos) break;

@@ -533,8 +533,8 @@ TEST_F(MainWindowTest, ANewCanvasHeightMovesTheLineBase) {
   type(QStringLiteral("I"));
   runToEnd();
   // The line lies at the very top of the new canvas, without a new line: the stroke up to
-  // Y 210 leaves the canvas, and so does the pen-up word at its end.
-  EXPECT_EQ(outputFile(1), "G0  X2 Y200 Z4 \r\nG1  Z1 \r\n");
+  // Y 210 leaves the canvas, where the pen goes up.
+  EXPECT_EQ(outputFile(1), "G0  X2 Y200 Z4 \r\nG1  Z1 \r\nG0  Z4 \r\n");
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ class FontLoader {
   void checkFontSelected(const std::string& text);
 
   const core::GlyphTable& table() const { return table_; }
+  // A glyph's commands are still being delivered.
+  bool isWalking() const { return pacing_->isActive(); }
 
  private:
   void tick();

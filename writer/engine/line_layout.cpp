@@ -23,9 +23,10 @@ void LineLayout::xUpdated() {
 
 void LineLayout::yUpdated() { absY_ = core::Value(reader_.currentY() + lineBase_); }
 
-void LineLayout::travelTo() { preview_.moveTo(absX_, absY_); }
+// The output draws the pen's moves on the preview (OutputLineBuilder).
+void LineLayout::travelTo() {}
 
-void LineLayout::drawTo() { preview_.lineTo(absX_, absY_); }
+void LineLayout::drawTo() {}
 
 void LineLayout::checkCharacter(std::string_view character) {
   const int code = character.empty() ? 0 : static_cast<unsigned char>(character[0]);

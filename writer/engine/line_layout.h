@@ -23,7 +23,8 @@ class LayoutListener {
 };
 
 // Places glyphs left to right and line by line on a canvas of fixed size, turning glyph
-// coordinates into absolute ones and drawing them on the preview.
+// coordinates into absolute ones. It empties the preview for a new canvas; the strokes on it are
+// drawn by the output, which knows which of them reach the paper.
 class LineLayout : private core::GlyphReaderListener {
  public:
   LineLayout(LayoutSettings& settings, PreviewCanvas& preview, FormulaReporter& reporter,
@@ -43,6 +44,8 @@ class LineLayout : private core::GlyphReaderListener {
   const core::Value& absX() const { return absX_; }
   const core::Value& absY() const { return absY_; }
   double lineBase() const { return lineBase_; }
+  // The glyph's pen after the last command placed.
+  core::PenState penState() const { return reader_.penState(); }
 
  private:
   void xUpdated() override;

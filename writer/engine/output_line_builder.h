@@ -1,32 +1,55 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/glyph_line_reader.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/line_layout.h"
 #include "writer/engine/output_list.h"
 #include "writer/engine/pen_codes.h"
+#include "writer/engine/preview_canvas.h"
 
 namespace writer {
 
-// Rewrites a placed glyph command as one G-code line with the layout's absolute coordinates and
-// the user's pen codes; points outside the canvas give no line.
+// Rewrites a placed glyph command as G-code lines with the layout's absolute coordinates and the
+// user's pen codes, and draws on the preview exactly the strokes those lines draw. Points outside
+// the canvas give no line, and the machine never moves with its pen down except along a stroke
+// on the canvas: where a dropped point would leave the pen down, the pen goes up where it is,
+// and a stroke that comes back onto the canvas is entered with a travel and a pen-down line.
 class OutputLineBuilder {
  public:
   OutputLineBuilder(const LineLayout& layout, LayoutSettings& settings, const PenCodes& penCodes,
-                    OutputList& output)
-      : layout_(layout), settings_(settings), penCodes_(penCodes), output_(output) {}
+                    PreviewCanvas& preview, OutputList& output)
+      : layout_(layout),
+        settings_(settings),
+        penCodes_(penCodes),
+        preview_(preview),
+        output_(output) {}
 
-  // Appends at most one line to the output list.
+  // Appends the command's line to the output list; none for a point off the canvas or a command
+  // without a space, a pen-up line where a dropped point leaves the pen down, and a travel and a
+  // pen-down line instead of a drawing move that re-enters the canvas.
   void addCommand(std::string_view command);
+  // The output list was emptied: the next lines start a new program, whose pen is taken as up.
+  void startNewProgram() { machinePen_ = core::PenState::Raised; }
 
  private:
   bool pointIsOnCanvas();
+  // Appends the line of the command's five fields and follows its pen words.
+  void appendLine(const std::vector<std::string>& fields);
+  void appendLine(std::string_view command);
 
+  // Constant after construction.
   const LineLayout& layout_;
   LayoutSettings& settings_;
   const PenCodes& penCodes_;
+  PreviewCanvas& preview_;
   OutputList& output_;
+  // State: the pen as the written lines leave it, which differs from the glyph's pen only
+  // around points off the canvas.
+  core::PenState machinePen_ = core::PenState::Raised;
 };
 
 }  // namespace writer

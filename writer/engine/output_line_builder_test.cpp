@@ -28,13 +28,21 @@ class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, 
   void settingTextChanged(SettingField, const std::string&) override {}
   void canvasHeightChanged(double) override {}
 
-  // The line for command at the absolute point (x, y), or "<none>".
-  std::string lineFor(const std::string& command, double x, double y) {
-    layout_.placeLine("G0 X" + core::formatReal(x) + " Y" + core::formatReal(y) + " Z4");
+  // Places and writes each command; the lines they add.
+  std::vector<std::string> linesFor(const std::vector<std::string>& commands) {
     const std::size_t before = output_.size();
-    layout_.placeLine(command);
-    builder_.addCommand(command);
-    return output_.size() == before ? "<none>" : output_.lines().back();
+    for (const std::string& command : commands) {
+      layout_.placeLine(command);
+      builder_.addCommand(command);
+    }
+    return {output_.lines().begin() + static_cast<std::ptrdiff_t>(before), output_.lines().end()};
+  }
+
+  // The line for command at the absolute point (x, y) after a travel there, or "<none>".
+  std::string lineFor(const std::string& command, double x, double y) {
+    linesFor({"G0 X" + core::formatReal(x) + " Y" + core::formatReal(y) + " Z4"});
+    const auto lines = linesFor({command});
+    return lines.empty() ? "<none>" : lines.back();
   }
 
   testing_support::TempDir dir_;
@@ -46,7 +54,7 @@ class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, 
   LineLayout layout_{settings_, preview_, *this, *this};
   testing::RecordingView view_;
   OutputList output_{view_};
-  OutputLineBuilder builder_{layout_, settings_, penCodes_, output_};
+  OutputLineBuilder builder_{layout_, settings_, penCodes_, preview_, output_};
 };
 
 TEST_F(OutputLineTest, RewritesCommandsWithAbsolutePointsAndPenCodes) {
@@ -88,6 +96,47 @@ TEST_F(OutputLineTest, UsesTheCodesAndCanvasAsTheyAreNow) {
   settings_.edit(SettingField::CanvasWidth, "", 0);  // the emptied field reads as 0
   EXPECT_EQ(lineFor("G0 Z4", 1, 1), "<none>");
   EXPECT_EQ(lineFor("G0 Z4", -1, 1), "G0   ");
+}
+
+// Strokes that cross the edge of the canvas (here its bottom, Y 0): the pen never moves with the
+// pen down except along the part of a stroke that lies on the canvas, and the preview shows the
+// strokes of the lines, not the ones dropped.
+TEST_F(OutputLineTest, KeepsThePenUpAroundPointsOffTheCanvas) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Lines commands;
+    Lines lines;
+    std::vector<std::pair<Pixel, Pixel>> segments;  // the preview's; Y 0 is row 400
+  } cases[] = {
+      {"a stroke that leaves the canvas: the pen goes up where it is",
+       {"G0 X10 Y5 Z4", "G1 Z0", "G1 X10 Y-5", "G0 Z4", "G0 X20 Y5 Z4"},
+       {"G0  X10 Y5 Z4 ", "G1  Z1 ", "G0  Z4 ", "G0  X20 Y5 Z4 "},
+       {{{10, 395}, {10, 395}}}},
+      {"a stroke that comes back: entered with a travel and the pen lowered",
+       {"G0 X10 Y5 Z4", "G1 Z0", "G1 X12 Y-5", "G1 X14 Y5", "G1 X16 Y8", "G0 Z4"},
+       {"G0  X10 Y5 Z4 ", "G1  Z1 ", "G0  Z4 ", "G0  X14 Y5 Z4 ", "G1  Z1 ", "G1  X16 Y8 ",
+        "G0  Z4 "},
+       {{{10, 395}, {10, 395}}, {{14, 395}, {16, 392}}}},
+      {"a stroke that starts below the canvas",
+       {"G0 X10 Y-5 Z4", "G1 Z0", "G1 X10 Y5", "G1 X10 Y8", "G0 Z4"},
+       {"G0  X10 Y5 Z4 ", "G1  Z1 ", "G1  X10 Y8 ", "G0  Z4 "},
+       {{{10, 395}, {10, 392}}}},
+      {"a stroke wholly off the canvas gives nothing",
+       {"G0 X10 Y-5 Z4", "G1 Z0", "G1 X10 Y-8", "G0 Z4"},
+       {},
+       {}},
+      {"a travel off the canvas lifts a pen that the glyph left down",
+       {"G0 X10 Y5 Z4", "G1 Z0", "G0 X10 Y-5 Z4", "G0 X20 Y5 Z4"},
+       {"G0  X10 Y5 Z4 ", "G1  Z1 ", "G0  Z4 ", "G0  X20 Y5 Z4 "},
+       {{{10, 395}, {10, 395}}}},
+  };
+  for (const auto& c : cases) {
+    builder_.startNewProgram();
+    painter_.fillBackground();
+    EXPECT_EQ(linesFor(c.commands), c.lines) << c.name;
+    EXPECT_EQ(painter_.segments, c.segments) << c.name;
+  }
 }
 
 }  // namespace

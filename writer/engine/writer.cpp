@@ -30,7 +30,7 @@ struct Writer::Parts : FormulaReporter,
             env.preview, [this] { return settings.canvasHeight(); }, *this),
         layout(settings, preview, *this, *this),
         output(env.view),
-        builder(layout, settings, penCodes, output),
+        builder(layout, settings, penCodes, preview, output),
         files(env.programFolder, env.scheduler, output, env.trash, env.questions, *this, env.view),
         font(env.programFolder, env.scheduler, env.questions, *this),
         walker(*this),
@@ -40,11 +40,14 @@ struct Writer::Parts : FormulaReporter,
                                                   [this] { layout.nextCanvas(); })) {}
 
   // Run control.
+  // Pausing and resuming take effect between glyphs: a glyph still being walked, or waiting for
+  // the next canvas, is finished first and then takes the next character by itself.
   void toggleRunState() {
     runState = runState == RunState::Stopped ? RunState::Running : RunState::Stopped;
     env.view.runStateChanged(runState);
-    if (runState == RunState::Running) walker.step();
+    if (runState == RunState::Running && !characterInProgress()) walker.step();
   }
+  bool characterInProgress() const { return font.isWalking() || nextCanvasTimer->isActive(); }
   void stopRun() {
     if (runState == RunState::Running) toggleRunState();
   }
@@ -94,7 +97,10 @@ struct Writer::Parts : FormulaReporter,
     font.startWalk();
     if (code == 10) layout.newLine();
   }
-  void outputCleared() override { output.clear(); }
+  void outputCleared() override {
+    output.clear();
+    builder.startNewProgram();
+  }
 
   // FontListener.
   void onCommand(const std::string& command) override {

@@ -125,6 +125,36 @@ TEST(Writer, PauseFinishesTheCurrentGlyph) {
   EXPECT_EQ(h.file("1.nc").size(), 2 * std::string(kWorkedExampleFile).size());
 }
 
+// Start/Pause pressed twice while a glyph is drawn (or while the next canvas is awaited) never
+// cuts it: the run goes on once the glyph is complete.
+TEST(Writer, ResumingWaitsForTheGlyphBeingDrawn) {
+  const struct {
+    const char* name;
+    milliseconds when;
+  } cases[] = {{"after the first command", milliseconds(1)},
+               {"in the middle of the stroke", milliseconds(3)},
+               {"while the next canvas is awaited", milliseconds(15)}};
+  for (const auto& c : cases) {
+    // Two lines fit on the canvas: the third 'I' waits 90 ms for the next canvas.
+    WriterHarness h(
+        "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=40\r\n"
+        "kod-opus=Z1\r\nkod-pod=Z4\r\n");
+    Writer& writer = h.start();
+    writer.editText("I\nI\nI");
+    writer.toggleRunState();
+    h.clock.advanceBy(c.when);
+    writer.toggleRunState();
+    writer.toggleRunState();
+    h.clock.runUntilIdle(10'000'000);
+    EXPECT_EQ(h.file("1.nc"),
+              "G0  X2 Y20 Z4 \r\nG1  Z1 \r\nG1  X2 Y30 \r\nG0  Z4 \r\n"
+              "G0  X2 Y0 Z4 \r\nG1  Z1 \r\nG1  X2 Y10 \r\nG0  Z4 \r\n")
+        << c.name;
+    EXPECT_EQ(h.file("2.nc"), "G0  X2 Y20 Z4 \r\nG1  Z1 \r\nG1  X2 Y30 \r\nG0  Z4 \r\n") << c.name;
+    EXPECT_EQ(writer.runState(), RunState::Stopped) << c.name;
+  }
+}
+
 TEST(Writer, KeepsTheLinesAndSaysSoWhenTheFileCannotBeWritten) {
   WriterHarness h;
   std::filesystem::remove_all(h.home.path() / "G-c");
@@ -194,9 +224,9 @@ TEST(Writer, WritesEverySettingChangeAtOnce) {
   EXPECT_EQ(writer.settingText(SettingField::LineInterval), "45");
 
   // The new pen-down code and font size reach the output. The new canvas height moved the line
-  // to the very top, so the stroke's upper end and the pen-up after it lie off the canvas.
+  // to the very top, so the stroke's upper end lies off the canvas: the pen goes up where it is.
   h.run("I");
-  EXPECT_EQ(h.file("1.nc"), "G0  X4 Y400 Z4 \r\nG1  M3 S90 \r\n");
+  EXPECT_EQ(h.file("1.nc"), "G0  X4 Y400 Z4 \r\nG1  M3 S90 \r\nG0  Z4 \r\n");
 }
 
 TEST(Writer, ShowsAFormulaFailureAndEndsThatStep) {
