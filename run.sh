@@ -15,16 +15,19 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  hershey-fonts-data libhersheyfont-dev
+  hershey-fonts-data libhersheyfont-dev librecad-data
   locales xvfb xauth
   clang libclang-rt-14-dev
 )
+# Only the tests use these: a real SVG renderer checks the SVG files the writer makes.
+TEST_PACKAGES=(librsvg2-bin)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
+# install_dependencies [MORE PACKAGES...]
 install_dependencies() {
   local missing=()
-  for package in "${PACKAGES[@]}"; do
+  for package in "${PACKAGES[@]}" "$@"; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -71,12 +74,12 @@ case "$command" in
     exec build/bin/strokesmith "$@"
     ;;
   test)
-    install_dependencies
+    install_dependencies "${TEST_PACKAGES[@]}"
     build build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
   sanitize)
-    install_dependencies
+    install_dependencies "${TEST_PACKAGES[@]}"
     build build-asan -DPENSCRIBE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/cp1251.h"
 #include "glyph_code.h"
 
 namespace fontimport {
@@ -42,6 +43,40 @@ int placeMappedGlyphs(GlyphSet& set, const HersheyFont& font, std::string_view f
     if (row.font != fontName) continue;
     std::optional<StrokeGlyph> glyph = font.glyph(row.slot);
     if (glyph && set.place(row.code, std::move(*glyph))) ++placed;
+  }
+  return placed;
+}
+
+namespace {
+
+double capitalHeight(const LibreCadFont& font) {
+  constexpr double kNominalCapitalHeight = 9;  // LibreCAD scales its fonts by text height / 9
+  for (const char32_t letter : {U'H', U'\u041D'}) {
+    const std::optional<StrokeGlyph> glyph = font.glyph(letter);
+    const std::optional<InkBounds> bounds = glyph ? inkBounds(*glyph) : std::nullopt;
+    // Some fonts let their letters stand a little above the baseline (the GOST fonts leave
+    // half a stroke's width): the height is what the letter spans.
+    if (bounds && bounds->top > bounds->bottom) return bounds->top - bounds->bottom;
+  }
+  return kNominalCapitalHeight;
+}
+
+}  // namespace
+
+std::optional<int> placeLibreCadGlyphs(GlyphSet& set, const LibreCadFont& font,
+                                       std::string* error) {
+  const double scale = kHersheyCapitalHeight / capitalHeight(font);
+  int placed = 0;
+  for (const char32_t codePoint : font.codes()) {
+    const int code = core::cp1251::fromUnicode(codePoint);
+    const bool hasCode = code != '?' || codePoint == U'?';
+    // Code 0 holds the font's name, never a glyph.
+    if (!hasCode || code == 0 || set.at(code)) continue;
+    if (const std::optional<std::string> fault = font.fault(codePoint)) {
+      if (error) *error = *fault;
+      return std::nullopt;
+    }
+    if (set.place(code, scaled(*font.glyph(codePoint), scale, scale))) ++placed;
   }
   return placed;
 }

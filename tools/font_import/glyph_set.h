@@ -2,12 +2,14 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/glyph_table.h"
 #include "glyph_mapping.h"
 #include "hershey_font.h"
+#include "librecad_font.h"
 #include "stroke_glyph.h"
 
 namespace fontimport {
@@ -41,5 +43,13 @@ int placeAsciiGlyphs(GlyphSet& set, const HersheyFont& font);
 // returns how many were placed.
 int placeMappedGlyphs(GlyphSet& set, const HersheyFont& font, std::string_view fontName,
                       const std::vector<GlyphMapping>& table);
+
+// Places every glyph of a LibreCAD font whose code point has a Windows-1251 code at that code,
+// scaled to Hershey units so that its capitals are as high as Hershey's (the height that the
+// font's H spans, else its Cyrillic Н, else LibreCAD's nominal 9 units give its capital height).
+// Returns how many were placed, or nothing when a glyph that would be placed is damaged; error then
+// receives its fault.
+std::optional<int> placeLibreCadGlyphs(GlyphSet& set, const LibreCadFont& font,
+                                       std::string* error = nullptr);
 
 }  // namespace fontimport

@@ -50,5 +50,41 @@ TEST(GlyphSetTest, SourcesFillAsciiAndMappedCodesInOrder) {
   EXPECT_FALSE(set.at(194));
 }
 
+TEST(GlyphSetTest, LibreCadGlyphsGoToWindows1251CodesAtHersheyCapitalHeight) {
+  // Capitals 6 high: every point is scaled by 21 / 6 = 3.5. Cyrillic Д (U+0414) is code 196,
+  // the euro sign code 136; the CJK ideograph and the damaged Greek letter have no code.
+  const auto font = LibreCadFont::parse(
+      "# LetterSpacing: 1\n# WordSpacing: 4\n"
+      "[0048] H\n0,0;0,6\n2,0;2,6\n0,3;2,3\n"
+      "[0414] \u0414\n0,0;2,6\n"
+      "[20AC]\n0,0;1,1\n"
+      "[4E00]\n0,3;6,3\n"
+      "[0020]\n"
+      "[03B1]\n0,0;x,1\n",
+      0.01);
+  ASSERT_TRUE(font);
+  GlyphSet set;
+  set.place('H', StrokeGlyph{{}, 1});  // an earlier source took H
+  std::string error;
+  EXPECT_EQ(placeLibreCadGlyphs(set, *font, &error), 3) << error;
+  EXPECT_EQ(set.at('H')->advance, 1);
+  EXPECT_EQ(set.at(196), (StrokeGlyph{{{{0, 0}, {7, 21}}}, 10.5}));
+  EXPECT_EQ(set.at(136), (StrokeGlyph{{{{0, 0}, {3.5, 3.5}}}, 7}));
+  EXPECT_EQ(set.at(' '), (StrokeGlyph{{}, 14}));
+}
+
+TEST(GlyphSetTest, ADamagedLibreCadGlyphThatWouldBePlacedFailsThePlacing) {
+  const auto font = LibreCadFont::parse("[0041] A\n0,0;1,1\n[0042] B\nC0043\n", 0.01);
+  ASSERT_TRUE(font);
+  GlyphSet set;
+  std::string error;
+  EXPECT_FALSE(placeLibreCadGlyphs(set, *font, &error));
+  EXPECT_EQ(error, "line 4: glyph 0042 refers to glyph 0043, which the font lacks");
+
+  GlyphSet taken;
+  taken.place('B', StrokeGlyph{{}, 1});  // a glyph from an earlier source stands in for it
+  EXPECT_EQ(placeLibreCadGlyphs(taken, *font, &error), 1);
+}
+
 }  // namespace
 }  // namespace fontimport

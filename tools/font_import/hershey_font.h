@@ -14,6 +14,10 @@ namespace fontimport {
 // A Hershey font loaded through libhersheyfont. Its glyphs come in Hershey units with the
 // baseline at Y 0: the library puts the row where the capital letters of every Hershey alphabet
 // stand (row 9 of the .jhf grid) at 0 and turns Y upward, and X starts at the glyph's left edge.
+// How high the capital letters of every Hershey alphabet stand above the baseline, in Hershey
+// units; fonts from other sources are scaled to it so that all fonts write at the same size.
+inline constexpr double kHersheyCapitalHeight = 21;
+
 class HersheyFont {
  public:
   // Loads a font: a name such as "rowmans" from the installed Hershey fonts, or the path of a

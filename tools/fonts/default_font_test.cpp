@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_io.h"
 #include "core/glyph_table.h"
 #include "core/number_text.h"
 #include "core/text_rules.h"
@@ -63,7 +64,7 @@ TEST(DefaultFontTest, ControlCodesAreUndefined) {
 // Code 0 is never drawn; its line names the font, and a text that sorts at or above "255"
 // keeps the writer from warning that no font is selected.
 TEST(DefaultFontTest, LineZeroNamesTheFontSoTheWriterTakesItAsSelected) {
-  for (const char* name : {"1.shom", "script.shom", "gothic.shom", "simplex.shom"}) {
+  for (const char* name : {"1.shom", "script.shom", "gothic.shom", "simplex.shom", "gost.shom"}) {
     const core::GlyphTable table = fontTable(name);
     EXPECT_FALSE(core::isDefinedGlyph(table.line(0))) << name;
     EXPECT_TRUE(core::compareValues(core::Value(table.text()), core::Value("255"),
@@ -108,6 +109,35 @@ TEST(DefaultFontTest, FontsForQueuedTextsDrawTheLatinAlphabet) {
     }
     EXPECT_FALSE(core::isDefinedGlyph(table.line(192))) << name;
   }
+}
+
+TEST(DefaultFontTest, GostFontDrawsLatinAndRussianAtTheDefaultFontsCapitalHeight) {
+  // A queued text named "note-gost.txt" is drawn with Fonts/gost.shom.
+  const core::GlyphTable gost = fontTable("gost.shom");
+  ASSERT_EQ(gost.lineCount(), 256u);
+  for (const int code : requiredCodes()) {
+    EXPECT_TRUE(core::isDefinedGlyph(gost.line(code))) << code;
+  }
+  for (const int code : {int{'H'}, 205 /* Н */}) {
+    const auto gostBox = fontimport::inkBounds(fontimport::readGlyphCode(gost.line(code)));
+    const auto defaultBox =
+        fontimport::inkBounds(fontimport::readGlyphCode(defaultFont().line(code)));
+    ASSERT_TRUE(gostBox && defaultBox) << code;
+    // The GOST letters stand half a stroke's width above the baseline.
+    EXPECT_NEAR(gostBox->top - gostBox->bottom, defaultBox->top - defaultBox->bottom, 0.01) << code;
+    EXPECT_GE(gostBox->bottom, 0) << code;
+    EXPECT_LT(gostBox->bottom, 1) << code;
+  }
+}
+
+TEST(DefaultFontTest, LicenceNoticesOfTheSourcesLieBesideTheFonts) {
+  for (const char* notice : {"HERSHEY-FONTS.txt", "GOST-FONT.txt"}) {
+    EXPECT_TRUE(core::isExistingFile(std::string(FONT_FOLDER "/") + notice)) << notice;
+  }
+  const auto gost = core::readWholeFile(FONT_FOLDER "/GOST-FONT.txt");
+  ASSERT_TRUE(gost);
+  EXPECT_NE(gost->find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
+  EXPECT_NE(gost->find("stranger573"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// shom-import: builds .shom stroke fonts from Hershey fonts and draws font specimens.
+// shom-import: builds .shom stroke fonts from Hershey and LibreCAD fonts and draws font
+// specimens.
 
 #include <QGuiApplication>
 #include <charconv>
@@ -15,6 +16,7 @@
 #include "font_import/glyph_mapping.h"
 #include "font_import/glyph_set.h"
 #include "font_import/hershey_font.h"
+#include "font_import/librecad_font.h"
 #include "font_import/russian_letters.h"
 #include "glyph_sheet.h"
 
@@ -22,10 +24,14 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: shom-import [options]\n"
-    "Builds a .shom stroke font from Hershey fonts; a character code keeps the first glyph that\n"
-    "a source gives it, sources being taken in the order given.\n"
+    "Builds a .shom stroke font from Hershey and LibreCAD fonts; a character code keeps the\n"
+    "first glyph that a source gives it, sources being taken in the order given.\n"
     "  --font NAME       a Hershey font (an installed name such as rowmans, or a .jhf file):\n"
-    "                    its glyphs for ASCII 32..126 at the same codes\n"
+    "                    its glyphs for ASCII 32..126 at the same codes; or a LibreCAD font\n"
+    "                    (a .lff file): every glyph whose character has a Windows-1251 code,\n"
+    "                    scaled so that its capitals are as high as Hershey's\n"
+    "  --tolerance T     how far the chords of a LibreCAD font's arcs may stray from the arc,\n"
+    "                    in the font's units (default 0.01; its capitals are about 9 high)\n"
     "  --map TABLE       the mapping table (tab-separated: font, ascii_code, cp1251_code)\n"
     "                    used by the --mapped sources\n"
     "  --mapped NAME     a Hershey font whose glyphs go to the codes the mapping table gives\n"
@@ -51,6 +57,7 @@ struct Options {
   std::string mapPath;
   bool russian = false;
   double scale = 0.7;
+  double tolerance = 0.01;
   std::string name = "Stroke font from Hershey fonts";
   std::string output;
   std::string input;
@@ -69,6 +76,38 @@ std::optional<double> positiveNumber(const std::string& text) {
     return std::nullopt;
   }
   return value;
+}
+
+bool isLibreCadFont(const std::string& name) { return name.ends_with(".lff"); }
+
+// Places the glyphs of a LibreCAD font file; false after a message on stderr. Damaged glyphs
+// that the font file does not need are named as warnings.
+bool placeLibreCadFont(fontimport::GlyphSet& set, const std::string& path, double tolerance) {
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(path, sizeError);
+  if (!sizeError && size > fontimport::LibreCadFont::kMaxFileBytes) {
+    report(path + ": the file is larger than " +
+           std::to_string(fontimport::LibreCadFont::kMaxFileBytes / (1024 * 1024)) +
+           " MiB, too large for a font");
+    return false;
+  }
+  const std::optional<std::string> text = core::readWholeFile(path);
+  if (!text) {
+    report("cannot read the LibreCAD font " + path);
+    return false;
+  }
+  std::string error;
+  const auto font = fontimport::LibreCadFont::parse(*text, tolerance, &error);
+  if (!font || !fontimport::placeLibreCadGlyphs(set, *font, &error)) {
+    report(path + ": " + error);
+    return false;
+  }
+  for (const char32_t code : font->codes()) {
+    if (const auto fault = font->fault(code)) {
+      report(path + ": warning: " + *fault + " (the glyph is left out)");
+    }
+  }
+  return true;
 }
 
 // The options, or nothing after a message on stderr.
@@ -96,6 +135,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
         return std::nullopt;
       }
       options.scale = *scale;
+    } else if (option == "--tolerance") {
+      const std::optional<double> tolerance = positiveNumber(value);
+      if (!tolerance) {
+        report("--tolerance needs a positive number, not " + value);
+        return std::nullopt;
+      }
+      options.tolerance = *tolerance;
     } else if (option == "--name") {
       const bool startsWithLetter = !value.empty() && ((value[0] >= 'A' && value[0] <= 'Z') ||
                                                        (value[0] >= 'a' && value[0] <= 'z'));
@@ -117,7 +163,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
   }
   const bool importing = !options.sources.empty();
   if (importing == !options.input.empty()) {
-    report("give either Hershey sources (--font, --mapped) or --input");
+    report("give either font sources (--font, --mapped) or --input");
     return std::nullopt;
   }
   if (options.output.empty() && options.specimen.empty()) {
@@ -125,10 +171,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
     return std::nullopt;
   }
   if (!options.output.empty() && (!importing || !core::isAcceptedFontName(options.output))) {
-    report("--output needs Hershey sources and a file name ending in \".shom\"");
+    report("--output needs font sources and a file name ending in \".shom\"");
     return std::nullopt;
   }
   for (const Source& source : options.sources) {
+    if (source.mapped && isLibreCadFont(source.font)) {
+      report("--mapped takes Hershey fonts; give " + source.font + " with --font");
+      return std::nullopt;
+    }
     if (source.mapped && options.mapPath.empty()) {
       report("--mapped " + source.font + " needs --map");
       return std::nullopt;
@@ -152,6 +202,10 @@ std::optional<fontimport::GlyphSet> importGlyphs(const Options& options) {
   }
   fontimport::GlyphSet set;
   for (const Source& source : options.sources) {
+    if (isLibreCadFont(source.font)) {
+      if (!placeLibreCadFont(set, source.font, options.tolerance)) return std::nullopt;
+      continue;
+    }
     std::string error;
     const std::unique_ptr<fontimport::HersheyFont> font =
         fontimport::HersheyFont::load(source.font, &error);
