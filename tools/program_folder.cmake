@@ -1,6 +1,8 @@
 # Lays out the folders next to the programs (run at every build with -DPROGRAM_FOLDER=...):
 # empty "G-c" and "dat", and a "pysk.ini" with the writer's initial settings only when there is
-# none yet, so the settings a user has changed survive a rebuild.
+# none yet, so the settings a user has changed survive a rebuild. The pen codes, header and footer
+# are those of the Z-axis pen for LinuxCNC (the first machine preset of the writer): the header
+# sets the feed rate that a controller needs before the first pen-down move.
 if(NOT PROGRAM_FOLDER)
   message(FATAL_ERROR "PROGRAM_FOLDER is not set")
 endif()
@@ -18,6 +20,8 @@ if(NOT EXISTS "${settings}")
     "y=400\r\n"
     "kod-opus=Z1\r\n"
     "kod-pod=Z4\r\n"
+    "header=G17 G21 G40 G49 G54 G80 G90 G94 F1000\\nG0 Z4\r\n"
+    "footer=M2\r\n"
     "flag avto sohr=0\r\n")
   file(RENAME "${settings}.new" "${settings}")
 endif()

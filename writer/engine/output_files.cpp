@@ -8,10 +8,11 @@
 namespace writer {
 
 OutputFiles::OutputFiles(std::filesystem::path programFolder, core::Scheduler& scheduler,
-                         OutputList& output, FileTrash& trash, WriterQuestions& questions,
-                         FormulaReporter& reporter, WriterView& view)
+                         OutputList& output, const HeaderFooter& headerFooter, FileTrash& trash,
+                         WriterQuestions& questions, FormulaReporter& reporter, WriterView& view)
     : programFolder_(std::move(programFolder)),
       output_(output),
+      headerFooter_(headerFooter),
       trash_(trash),
       questions_(questions),
       reporter_(reporter),
@@ -48,7 +49,9 @@ bool OutputFiles::writeFile(const std::filesystem::path& path) {
     return false;
   }
   std::string bytes;
+  for (const std::string& line : headerFooter_.headerLines()) bytes.append(line).append("\r\n");
   for (const std::string& line : output_.unsavedLines()) bytes.append(line).append("\r\n");
+  for (const std::string& line : headerFooter_.footerLines()) bytes.append(line).append("\r\n");
   std::string reason;
   if (!core::writeFileAtomically(path, bytes, &reason)) {
     questions_.reportProblem("Не удалось записать файл " + shown + "\r\nCould not write " + shown +

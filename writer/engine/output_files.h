@@ -9,21 +9,23 @@
 #include "core/scheduler.h"
 #include "writer/engine/file_trash.h"
 #include "writer/engine/formula_reporter.h"
+#include "writer/engine/header_footer.h"
 #include "writer/engine/output_list.h"
 #include "writer/engine/writer_questions.h"
 #include "writer/engine/writer_view.h"
 
 namespace writer {
 
-// Writes the output list to numbered files "G-c/N.nc" in the program folder. The saved lines
+// Writes the output list to numbered files "G-c/N.nc" in the program folder, between the
+// machine's header and footer lines when the user has set them. The saved lines
 // leave the list 90 ms after a save that wrote them; a save that could not be written is
 // reported and keeps its lines. A file left by an earlier start is moved to the trash before
 // its number is written again.
 class OutputFiles {
  public:
   OutputFiles(std::filesystem::path programFolder, core::Scheduler& scheduler, OutputList& output,
-              FileTrash& trash, WriterQuestions& questions, FormulaReporter& reporter,
-              WriterView& view);
+              const HeaderFooter& headerFooter, FileTrash& trash, WriterQuestions& questions,
+              FormulaReporter& reporter, WriterView& view);
 
   // Takes the next number and writes the lines not saved yet to its file (nothing is written
   // when there are none, but the number is used all the same).
@@ -39,6 +41,7 @@ class OutputFiles {
   // Constant after construction.
   std::filesystem::path programFolder_;
   OutputList& output_;
+  const HeaderFooter& headerFooter_;
   FileTrash& trash_;
   WriterQuestions& questions_;
   FormulaReporter& reporter_;

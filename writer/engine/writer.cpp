@@ -3,6 +3,7 @@
 #include "core/glyph_table.h"
 #include "core/profile_file.h"
 #include "writer/engine/font_loader.h"
+#include "writer/engine/header_footer.h"
 #include "writer/engine/line_layout.h"
 #include "writer/engine/output_files.h"
 #include "writer/engine/output_line_builder.h"
@@ -26,12 +27,14 @@ struct Writer::Parts : FormulaReporter,
         profile(env.programFolder / "pysk.ini"),
         settings(profile, *this, *this),
         penCodes(profile),
+        headerFooter(profile),
         preview(
             env.preview, [this] { return settings.canvasHeight(); }, *this),
         layout(settings, preview, *this, *this),
         output(env.view),
         builder(layout, settings, penCodes, preview, output),
-        files(env.programFolder, env.scheduler, output, env.trash, env.questions, *this, env.view),
+        files(env.programFolder, env.scheduler, output, headerFooter, env.trash, env.questions,
+              *this, env.view),
         font(env.programFolder, env.scheduler, env.questions, *this),
         walker(*this),
         queue(env.programFolder, env.scheduler, walker, env.trash, env.questions, *this, env.view,
@@ -123,6 +126,7 @@ struct Writer::Parts : FormulaReporter,
   // The parts, in the order they depend on each other.
   LayoutSettings settings;
   PenCodes penCodes;
+  HeaderFooter headerFooter;
   PreviewCanvas preview;
   LineLayout layout;
   OutputList output;
@@ -150,6 +154,7 @@ void Writer::start() {
   p.runState = RunState::Stopped;
   p.env.view.runStateChanged(p.runState);
   p.penCodes.load();
+  p.headerFooter.load();
   p.env.view.penCodesLoaded(p.penCodes.penDown(), p.penCodes.penUp());
   p.autoSaveFlag = readAutoSaveFlag(p.profile);
   p.env.view.saveButtonVisibilityChanged(p.autoSaveFlag != 0);
@@ -178,6 +183,8 @@ void Writer::editSetting(SettingField field, std::string text, std::size_t caret
 
 void Writer::editPenDownCode(std::string text) { parts_->penCodes.setPenDown(std::move(text)); }
 void Writer::editPenUpCode(std::string text) { parts_->penCodes.setPenUp(std::move(text)); }
+bool Writer::editHeader(std::string_view text) { return parts_->headerFooter.setHeader(text); }
+bool Writer::editFooter(std::string_view text) { return parts_->headerFooter.setFooter(text); }
 void Writer::fileAdded(const std::string& path) { parts_->queue.fileAdded(path); }
 
 RunState Writer::runState() const { return parts_->runState; }
@@ -189,6 +196,8 @@ const std::string& Writer::settingText(SettingField field) const {
 }
 const std::string& Writer::penDownCode() const { return parts_->penCodes.penDown(); }
 const std::string& Writer::penUpCode() const { return parts_->penCodes.penUp(); }
+const std::string& Writer::header() const { return parts_->headerFooter.header(); }
+const std::string& Writer::footer() const { return parts_->headerFooter.footer(); }
 std::filesystem::path Writer::watchedFolder() const { return parts_->queue.watchedFolder(); }
 std::size_t Writer::queueLength() const { return parts_->queue.length(); }
 std::size_t Writer::fontLineCount() const { return parts_->font.table().lineCount(); }

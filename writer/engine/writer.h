@@ -54,6 +54,10 @@ class Writer {
   void editSetting(SettingField field, std::string text, std::size_t caret);
   void editPenDownCode(std::string text);
   void editPenUpCode(std::string text);
+  // The machine's header and footer lines (LF between lines); false when the settings file could
+  // not be written.
+  bool editHeader(std::string_view text);
+  bool editFooter(std::string_view text);
   // A file was added to the watched folder "dat" (full path).
   void fileAdded(const std::string& path);
 
@@ -65,6 +69,8 @@ class Writer {
   const std::string& settingText(SettingField field) const;
   const std::string& penDownCode() const;
   const std::string& penUpCode() const;
+  const std::string& header() const;  // lines separated by LF
+  const std::string& footer() const;
   std::filesystem::path watchedFolder() const;
   std::size_t queueLength() const;
   std::size_t fontLineCount() const;

@@ -1,0 +1,81 @@
+#include "writer/engine/header_footer.h"
+
+namespace writer {
+
+namespace {
+
+constexpr std::string_view kSection = "params";
+constexpr std::string_view kHeaderKey = "header";
+constexpr std::string_view kFooterKey = "footer";
+
+// The text with every line break as one LF.
+std::string withLineFeeds(std::string_view text) {
+  std::string result;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '\r') {
+      if (k + 1 < text.size() && text[k + 1] == '\n') ++k;
+      result += '\n';
+    } else {
+      result += text[k];
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string escapeLines(std::string_view text) {
+  std::string value;
+  for (char c : withLineFeeds(text)) {
+    if (c == '\n') {
+      value += "\\n";
+    } else if (c == '\\') {
+      value += "\\\\";
+    } else {
+      value += c;
+    }
+  }
+  return value;
+}
+
+std::string unescapeLines(std::string_view value) {
+  std::string text;
+  for (std::size_t k = 0; k < value.size(); ++k) {
+    if (value[k] == '\\' && k + 1 < value.size() && (value[k + 1] == 'n' || value[k + 1] == '\\')) {
+      text += value[k + 1] == 'n' ? '\n' : '\\';
+      ++k;
+    } else {
+      text += value[k];
+    }
+  }
+  return text;
+}
+
+void HeaderFooter::load() {
+  header_ = unescapeLines(profile_.read(kSection, kHeaderKey));
+  footer_ = unescapeLines(profile_.read(kSection, kFooterKey));
+}
+
+bool HeaderFooter::setHeader(std::string_view text) {
+  header_ = withLineFeeds(text);
+  return profile_.write(kSection, kHeaderKey, escapeLines(header_));
+}
+
+bool HeaderFooter::setFooter(std::string_view text) {
+  footer_ = withLineFeeds(text);
+  return profile_.write(kSection, kFooterKey, escapeLines(footer_));
+}
+
+std::vector<std::string> HeaderFooter::fileLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace writer
