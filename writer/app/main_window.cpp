@@ -19,6 +19,7 @@
 #include "qtsupport/qt_text.h"
 #include "writer/app/folder_watch.h"
 #include "writer/app/help_link.h"
+#include "writer/app/machine_dialog.h"
 #include "writer/app/output_list_model.h"
 #include "writer/app/preview_surface.h"
 
@@ -192,6 +193,7 @@ void MainWindow::buildBottomRow() {
       boldButton(this, "fontButton", "Выбор шрифта\r\nFont selection\r\n", QRect(15, 559, 120, 50));
   startButton_ = boldButton(this, "startButton", "Пуск Start\r\n\r\n", QRect(160, 565, 125, 45));
   saveButton_ = boldButton(this, "saveButton", "Сохранить Save\r\n\r\n", QRect(940, 515, 125, 45));
+  machineButton_ = boldButton(this, "machineButton", "Станок\r\nMachine", QRect(940, 565, 125, 45));
 
   caption(this, "Код поднятия\r\n пера\r\nCode for raising \r\nthe pen", QRect(22, 450, 100, 52),
           Qt::AlignLeft, true);
@@ -217,6 +219,7 @@ void MainWindow::connectControls() {
   connect(saveButton_, &QPushButton::clicked, this, [this] { writer_->saveOutput(); });
   connect(eraseButton_, &QPushButton::clicked, this, [this] { writer_->erase(); });
   connect(fontButton_, &QPushButton::clicked, this, [this] { chooseFont(); });
+  connect(machineButton_, &QPushButton::clicked, this, [this] { openMachineDialog(); });
   connect(textArea_, &QPlainTextEdit::textChanged, this, [this] { textAreaEdited(); });
   // textEdited reports the user's changes only; the writer's own settings come back as view
   // calls.
@@ -237,6 +240,15 @@ void MainWindow::chooseFont() {
   const std::optional<std::string> path = dialogs_.chooseFontFile();
   if (path && !writer_->chooseFont(*path))
     dialogs_.showRefusal(kUnsupportedFormat, core::fileExtension(*path));
+}
+
+// Window-modal, so the run and its preview go on while the dialog is open.
+void MainWindow::openMachineDialog() {
+  auto* dialog = new MachineDialog(*writer_, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &MachineDialog::applied, this,
+          [this] { penCodesLoaded(writer_->penDownCode(), writer_->penUpCode()); });
+  dialog->open();
 }
 
 // The user's text with the line breaks of a Windows multi-line edit: CR LF.

@@ -60,6 +60,7 @@ class MainWindow : public QWidget, private WriterView {
   void buildBottomRow();
   void connectControls();
   void chooseFont();
+  void openMachineDialog();
   void textAreaEdited();
 
   // WriterView
@@ -89,6 +90,7 @@ class MainWindow : public QWidget, private WriterView {
   QPushButton* fontButton_ = nullptr;
   QPushButton* startButton_ = nullptr;
   QPushButton* saveButton_ = nullptr;
+  QPushButton* machineButton_ = nullptr;
   QLineEdit* penUpField_ = nullptr;
   QLineEdit* penDownField_ = nullptr;
   std::unique_ptr<Writer> writer_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QEnterEvent>
@@ -22,10 +23,12 @@
 #include "testing/qt_wait.h"
 #include "testing/temp_dir.h"
 #include "writer/app/help_link.h"
+#include "writer/app/machine_dialog.h"
 #include "writer/app/pacing_scheduler.h"
 #include "writer/app/preview_surface.h"
 #include "writer/app/qt_file_trash.h"
 #include "writer/batch/batch_run.h"
+#include "writer/engine/machine_presets.h"
 
 namespace writer {
 namespace {
@@ -535,6 +538,25 @@ TEST_F(MainWindowTest, ANewCanvasHeightMovesTheLineBase) {
   // The line lies at the very top of the new canvas, without a new line: the stroke up to
   // Y 210 leaves the canvas, where the pen goes up.
   EXPECT_EQ(outputFile(1), "G0  X2 Y200 Z4 \r\nG1  Z1 \r\nG0  Z4 \r\n");
+}
+
+TEST_F(MainWindowTest, TheMachineDialogSetsThePenCodeFields) {
+  writeSettings();
+  open();
+  QPushButton* machine = button("machineButton");
+  EXPECT_EQ(machine->geometry(), QRect(940, 565, 125, 45));
+  QTest::mouseClick(machine, Qt::LeftButton);
+  auto* dialog = window->findChild<MachineDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  auto* presets = dialog->findChild<QComboBox*>(QStringLiteral("presetBox"));
+  presets->activated(2);
+  dialog->accept();
+  const MachinePreset& servo = machinePresets()[2];
+  EXPECT_EQ(field("penDownField")->text(), QString::fromUtf8(servo.penDown));
+  EXPECT_EQ(field("penUpField")->text(), QString::fromUtf8(servo.penUp));
+  EXPECT_EQ(setting("kod-pod"), servo.penUp);
+  EXPECT_TRUE(waitUntil([&] { return window->findChild<MachineDialog*>() == nullptr; }));
 }
 
 }  // namespace
