@@ -19,8 +19,12 @@ PACKAGES=(
   locales xvfb xauth
   clang libclang-rt-14-dev
 )
-# Only the tests use these: a real SVG renderer checks the SVG files the writer makes.
-TEST_PACKAGES=(librsvg2-bin)
+# Only the tests use these: a real SVG renderer checks the SVG files the writer makes, and
+# LinuxCNC's G-code interpreter (rs274) reads its G-code files.
+TEST_PACKAGES=(
+  librsvg2-bin
+  linuxcnc-uspace
+)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
