@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "core/glyph_table.h"
 #include "qtsupport/qt_text.h"
@@ -22,6 +24,7 @@
 #include "writer/app/machine_dialog.h"
 #include "writer/app/output_list_model.h"
 #include "writer/app/preview_surface.h"
+#include "writer/app/status_area.h"
 
 namespace writer {
 namespace {
@@ -132,6 +135,8 @@ MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment
                                  environment.helpAddress, this),
                     "helpLink", QRect(880, 5, 230, 33));
   helpLink_->adjustSize();
+  statusArea_ = new StatusArea(this);
+  progressField_ = statusArea_->addField("progressField");
 
   // Files dropped anywhere on the window are texts for the text area, never content for the
   // widget under the mouse.
@@ -142,7 +147,13 @@ MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment
                                                        *preview_, environment.trash, *this,
                                                        environment.programFolder});
   connectControls();
+  addShortcuts();
+  sinceStart_.start();
   writer_->start();
+  // A paced run moves a thousand commands a second: the progress is shown a few times a second.
+  progressTimer_ = new QTimer(this);
+  connect(progressTimer_, &QTimer::timeout, this, [this] { refreshProgress(); });
+  progressTimer_->start(250);
   folderWatch_ =
       std::make_unique<FolderWatch>([this](const std::string& path) { writer_->fileAdded(path); });
   folderWatch_->start(writer_->watchedFolder());
@@ -236,6 +247,30 @@ void MainWindow::connectControls() {
   }
 }
 
+// Each shortcut presses its button, as long as the button is there to press (the Save button is
+// hidden while the end of a text saves by itself).
+void MainWindow::addShortcut(QAbstractButton* button, const QKeySequence& keys, const char* tip) {
+  button->setToolTip(QString::fromUtf8(tip) + QStringLiteral(" (") +
+                     keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+  auto* shortcut = new QShortcut(keys, this);
+  connect(shortcut, &QShortcut::activated, button, [button] {
+    if (button->isVisible() && button->isEnabled()) button->click();
+  });
+}
+
+void MainWindow::addShortcuts() {
+  addShortcut(startButton_, QKeySequence(Qt::Key_F5), "Пуск или пауза\nStart or pause");
+  addShortcut(saveButton_, QKeySequence::Save, "Сохранить G-код\nSave the G-code");
+  addShortcut(eraseButton_, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+              "Стереть холст и список\nErase the canvas and the list");
+  addShortcut(fontButton_, QKeySequence::Open, "Выбрать шрифт\nChoose a font");
+}
+
+void MainWindow::refreshProgress() {
+  progressField_->setText(QString::fromStdString(progressReport_.line(
+      std::chrono::milliseconds(sinceStart_.elapsed()), writer_->runState(), writer_->progress())));
+}
+
 void MainWindow::chooseFont() {
   const std::optional<std::string> path = dialogs_.chooseFontFile();
   if (path && !writer_->chooseFont(*path))
@@ -280,6 +315,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::runStateChanged(RunState state) {
   startButton_->setText(QString::fromUtf8(runStateText(state)));
+  refreshProgress();
 }
 
 void MainWindow::outputLineAppended(const std::string& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QUrl>
 #include <QWidget>
 #include <array>
@@ -9,14 +10,18 @@
 #include "core/scheduler.h"
 #include "writer/app/window_dialogs.h"
 #include "writer/engine/file_trash.h"
+#include "writer/engine/progress_report.h"
 #include "writer/engine/writer.h"
 #include "writer/engine/writer_view.h"
 
+class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace writer {
 
@@ -24,6 +29,7 @@ class FolderWatch;
 class HelpLink;
 class OutputListModel;
 class PreviewSurface;
+class StatusArea;
 
 // What the window is built on; the references must outlive it.
 struct MainWindowEnvironment {
@@ -48,6 +54,8 @@ class MainWindow : public QWidget, private WriterView {
 
   Writer& writer() { return *writer_; }
   PreviewSurface& preview() { return *preview_; }
+  // The strip under the controls where the window reports its work.
+  StatusArea& statusArea() { return *statusArea_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -59,6 +67,9 @@ class MainWindow : public QWidget, private WriterView {
   void buildSettingsGroup();
   void buildBottomRow();
   void connectControls();
+  void addShortcuts();
+  void addShortcut(QAbstractButton* button, const QKeySequence& keys, const char* tip);
+  void refreshProgress();
   void chooseFont();
   void openMachineDialog();
   void textAreaEdited();
@@ -93,6 +104,11 @@ class MainWindow : public QWidget, private WriterView {
   QPushButton* machineButton_ = nullptr;
   QLineEdit* penUpField_ = nullptr;
   QLineEdit* penDownField_ = nullptr;
+  StatusArea* statusArea_ = nullptr;
+  QLabel* progressField_ = nullptr;
+  QTimer* progressTimer_ = nullptr;
+  QElapsedTimer sinceStart_;
+  ProgressReport progressReport_;
   std::unique_ptr<Writer> writer_;
   std::unique_ptr<FolderWatch> folderWatch_;
 };

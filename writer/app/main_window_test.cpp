@@ -559,6 +559,68 @@ TEST_F(MainWindowTest, TheMachineDialogSetsThePenCodeFields) {
   EXPECT_TRUE(waitUntil([&] { return window->findChild<MachineDialog*>() == nullptr; }));
 }
 
+TEST_F(MainWindowTest, TheStatusAreaLiesBelowEveryControl) {
+  writeSettings();
+  open();
+  auto* status = child<QWidget>("statusArea");
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_TRUE(window->rect().contains(status->geometry()));
+  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == status) continue;
+    EXPECT_FALSE(control->geometry().intersects(status->geometry()))
+        << control->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowTest, TheStatusAreaShowsTheRunsProgress) {
+  writeSettings();
+  open();
+  auto* progress = child<QLabel>("progressField");
+  EXPECT_EQ(progress->text(), "Символы Characters 0 / 0   Холст Canvas 1   Осталось Left –");
+  type(QStringLiteral("II"));
+  EXPECT_TRUE(waitUntil([&] { return progress->text().startsWith("Символы Characters 0 / 2 "); }));
+  runToEnd();
+  EXPECT_EQ(progress->text(), "Символы Characters 2 / 2   Холст Canvas 1   Осталось Left 0:00");
+}
+
+TEST_F(MainWindowTest, ShortcutsPressTheButtonsAndShowInTheirTooltips) {
+  writeSettings();
+  ASSERT_TRUE(core::writeFileAtomically(dir / "wide.shom", fontWithI(kWideGlyphI)));
+  dialogs.fontChoices = {(dir / "wide.shom").string()};
+  open();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const std::pair<const char*, const char*> tips[] = {{"startButton", "(F5)"},
+                                                      {"saveButton", "(Ctrl+S)"},
+                                                      {"eraseButton", "(Ctrl+Shift+E)"},
+                                                      {"fontButton", "(Ctrl+O)"}};
+  for (const auto& [name, keys] : tips)
+    EXPECT_TRUE(button(name)->toolTip().endsWith(QString::fromLatin1(keys))) << name;
+
+  QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs.fontChoices.empty());  // the font dialog was asked
+  type(QStringLiteral("I"));
+  QTest::keyClick(window.get(), Qt::Key_F5);
+  EXPECT_EQ(window->writer().runState(), RunState::Running);
+  EXPECT_TRUE(waitUntil([&] { return window->writer().runState() == RunState::Stopped; }));
+  EXPECT_EQ(outputFile(1), "G0  X5 Y380 Z4 \r\nG1  Z1 \r\nG1  X5 Y400 \r\nG0  Z4 \r\n");
+
+  // The hidden Save button takes no shortcut; Erase clears the preview.
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(fs::exists(home / "G-c" / "2.nc"));
+  const auto penPixels = [&] {
+    const QImage& picture = window->preview().picture();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        count += picture.pixel(x, y) == PreviewSurface::kPen;
+    return count;
+  };
+  EXPECT_GT(penPixels(), 0);
+  QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(penPixels(), 0);
+}
+
 }  // namespace
 }  // namespace writer
 

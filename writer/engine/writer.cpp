@@ -1,5 +1,7 @@
 #include "writer/engine/writer.h"
 
+#include <algorithm>
+
 #include "core/glyph_table.h"
 #include "core/profile_file.h"
 #include "writer/engine/font_loader.h"
@@ -39,8 +41,10 @@ struct Writer::Parts : FormulaReporter,
         walker(*this),
         queue(env.programFolder, env.scheduler, walker, env.trash, env.questions, *this, env.view,
               *this),
-        nextCanvasTimer(env.scheduler.createTimer(core::Scheduler::Repeat::Once,
-                                                  [this] { layout.nextCanvas(); })) {}
+        nextCanvasTimer(env.scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
+          ++progress.canvasNumber;
+          layout.nextCanvas();
+        })) {}
 
   // Run control.
   // Pausing and resuming take effect between glyphs: a glyph still being walked, or waiting for
@@ -48,7 +52,10 @@ struct Writer::Parts : FormulaReporter,
   void toggleRunState() {
     runState = runState == RunState::Stopped ? RunState::Running : RunState::Stopped;
     env.view.runStateChanged(runState);
-    if (runState == RunState::Running && !characterInProgress()) walker.step();
+    if (runState == RunState::Running) {
+      countCharacters();
+      if (!characterInProgress()) walker.step();
+    }
   }
   bool characterInProgress() const { return font.isWalking() || nextCanvasTimer->isActive(); }
   void stopRun() {
@@ -58,6 +65,16 @@ struct Writer::Parts : FormulaReporter,
     layout.resetLayout();
     walker.resetPosition();
     layout.newLine();
+    progress.canvasNumber = 1;
+    countCharacters();
+  }
+  // The text in the text area becomes the one the progress counts; a character still being
+  // drawn is not done yet.
+  void countCharacters() {
+    progress.characterCount = walker.walkText().size();
+    const std::int64_t done = walker.position() - (characterInProgress() ? 1 : 0);
+    progress.charactersDone = std::min(progress.characterCount,
+                                       static_cast<std::size_t>(std::max<std::int64_t>(0, done)));
   }
 
   // FormulaReporter.
@@ -83,7 +100,11 @@ struct Writer::Parts : FormulaReporter,
     if (queue.length() > 0) queue.advance();
   }
   void textEdited(const std::string& text) override { font.checkFontSelected(text); }
-  void textReplaced(const std::string& text) override { env.view.textAreaReplaced(text); }
+  void textReplaced(const std::string& text) override {
+    // A finished text, emptied at its end, keeps its count until the next text arrives.
+    if (!text.empty()) countCharacters();
+    env.view.textAreaReplaced(text);
+  }
 
   // LayoutListener.
   void newLineNeeded() override { layout.newLine(); }
@@ -111,6 +132,7 @@ struct Writer::Parts : FormulaReporter,
     builder.addCommand(command);
   }
   void onGlyphDone() override {
+    progress.charactersDone = static_cast<std::size_t>(walker.position());
     layout.advanceCharacter();
     if (runState == RunState::Running) walker.step();
   }
@@ -140,6 +162,7 @@ struct Writer::Parts : FormulaReporter,
   RunState runState = RunState::Stopped;
   int autoSaveFlag = 0;
   std::string currentCharacter;
+  RunProgress progress;
 };
 
 Writer::Writer(WriterEnvironment environment)
@@ -175,7 +198,10 @@ bool Writer::chooseFont(const std::string& path) {
 void Writer::loadTextFile(const std::filesystem::path& path) { parts_->walker.loadTextFile(path); }
 void Writer::loadFontFile(const std::filesystem::path& path) { parts_->font.loadFont(path); }
 void Writer::loadText(std::string_view bytes) { parts_->walker.loadText(bytes); }
-void Writer::editText(std::string bytes) { parts_->walker.editText(std::move(bytes)); }
+void Writer::editText(std::string bytes) {
+  parts_->walker.editText(std::move(bytes));
+  parts_->countCharacters();
+}
 
 void Writer::editSetting(SettingField field, std::string text, std::size_t caret) {
   parts_->settings.edit(field, std::move(text), caret);
@@ -200,6 +226,7 @@ const std::string& Writer::header() const { return parts_->headerFooter.header()
 const std::string& Writer::footer() const { return parts_->headerFooter.footer(); }
 std::filesystem::path Writer::watchedFolder() const { return parts_->queue.watchedFolder(); }
 std::size_t Writer::queueLength() const { return parts_->queue.length(); }
+RunProgress Writer::progress() const { return parts_->progress; }
 std::size_t Writer::fontLineCount() const { return parts_->font.table().lineCount(); }
 
 }  // namespace writer

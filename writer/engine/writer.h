@@ -10,6 +10,7 @@
 #include "writer/engine/file_trash.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/preview_painter.h"
+#include "writer/engine/run_progress.h"
 #include "writer/engine/run_state.h"
 #include "writer/engine/writer_questions.h"
 #include "writer/engine/writer_view.h"
@@ -74,6 +75,7 @@ class Writer {
   std::filesystem::path watchedFolder() const;
   std::size_t queueLength() const;
   std::size_t fontLineCount() const;
+  RunProgress progress() const;
 
  private:
   struct Parts;
