@@ -131,31 +131,33 @@ QString MachineDialog::problem(QWidget*& where) const {
   const struct {
     QWidget* widget;
     QString text;
-    const char* name;
+    const char* russianName;
+    const char* englishName;
   } fields[] = {
-      {penDownEdit_, penDownEdit_->text(), "Код опускания пера / The pen-down code"},
-      {penUpEdit_, penUpEdit_->text(), "Код поднятия пера / The pen-up code"},
-      {headerEdit_, headerEdit_->toPlainText(), "Начало файла / The header"},
-      {footerEdit_, footerEdit_->toPlainText(), "Конец файла / The footer"},
+      {penDownEdit_, penDownEdit_->text(), "Код опускания пера", "The pen-down code"},
+      {penUpEdit_, penUpEdit_->text(), "Код поднятия пера", "The pen-up code"},
+      {headerEdit_, headerEdit_->toPlainText(), "Начало файла", "The header"},
+      {footerEdit_, footerEdit_->toPlainText(), "Конец файла", "The footer"},
   };
   for (const auto& field : fields) {
     where = field.widget;
+    const QString russian = QString::fromUtf8(field.russianName);
+    const QString english = QString::fromUtf8(field.englishName);
     if (const auto character = firstOutsideCp1251(field.text)) {
       const QString shown = QString::fromUcs4(&*character, 1);
+      const QString code = QStringLiteral("%1")
+                               .arg(static_cast<uint>(*character), 4, 16, QLatin1Char('0'))
+                               .toUpper();
       return QStringLiteral(
-                 "%1: знак «%2» (U+%3) не входит в кодировку Windows-1251.\n"
-                 "%1: the character «%2» (U+%3) has no Windows-1251 code.")
-          .arg(QString::fromUtf8(field.name), shown,
-               QStringLiteral("%1")
-                   .arg(static_cast<uint>(*character), 4, 16, QLatin1Char('0'))
-                   .toUpper());
+                 "%1: знак «%3» (U+%4) не входит в кодировку Windows-1251.\n"
+                 "%2: the character «%3» (U+%4) has no Windows-1251 code.")
+          .arg(russian, english, shown, code);
     }
     if (escapeLines(qtsupport::toCp1251(field.text)).size() > kMaxSettingsValue) {
       return QStringLiteral(
-                 "%1: длиннее %2 знаков, файл настроек столько не хранит.\n"
-                 "%1: longer than %2 characters, more than the settings file keeps.")
-          .arg(QString::fromUtf8(field.name))
-          .arg(kMaxSettingsValue);
+                 "%1: длиннее %3 знаков, файл настроек столько не хранит.\n"
+                 "%2: longer than %3 characters, more than the settings file keeps.")
+          .arg(russian, english, QString::number(kMaxSettingsValue));
     }
   }
   where = nullptr;
