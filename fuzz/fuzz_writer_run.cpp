@@ -3,7 +3,8 @@
 // comes to rest; without a formula failure it ends (stopped, text area emptied); no line is
 // lost or doubled (the saved files followed by the unsaved lines are exactly the lines that were
 // built, in order); the font warning follows the font's text; with the built-in font every
-// saved line has the G-code shape with number texts inside the canvas.
+// saved line has the G-code shape with number texts inside the canvas, and no rapid move starts
+// with the pen down.
 
 #include <cmath>
 #include <cstddef>
@@ -178,6 +179,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double width = canvasValue(writer.settingText(SettingField::CanvasWidth));
     const double height = canvasValue(writer.settingText(SettingField::CanvasHeight));
     for (const std::string& line : saved) checkBuiltInShape(line, width, height);
+    // Every stroke of the built-in font ends with the pen up, so whatever part of it lies off
+    // the canvas, no rapid move may start with the pen down.
+    bool penDown = false;
+    for (const std::string& line : view.built) {
+      if (line.starts_with("G0  X")) fuzz::check(!penDown, "no rapid with the pen down", line);
+      if (line.ends_with("Z1 ")) penDown = true;
+      if (line.ends_with("Z4 ")) penDown = false;
+    }
   }
   std::vector<std::string> all = saved;
   all.insert(all.end(), writer.outputLines().begin(), writer.outputLines().end());
