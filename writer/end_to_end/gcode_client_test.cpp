@@ -18,6 +18,7 @@
 #include "core/file_io.h"
 #include "core/glyph_line_reader.h"
 #include "core/glyph_table.h"
+#include "core/profile_file.h"
 #include "testing/temp_dir.h"
 #include "writer/engine/header_footer.h"
 #include "writer/engine/machine_presets.h"
@@ -266,8 +267,17 @@ TEST(GcodeClient, TheShippedSettingsRunTheExample) {
                              (kSourceFolder / "tools/program_folder.cmake").string() + "'";
   ASSERT_EQ(std::system(layOut.c_str()), 0);
   const std::string shipped = readText(folder / "pysk.ini");
-  // It holds the first preset, the Z-axis pen for LinuxCNC.
-  EXPECT_EQ(shipped, settingsFor(kInitialCanvas, machinePresets()[0]));
+  // It holds the first preset, the Z-axis pen for LinuxCNC, and the initial canvas.
+  const core::ProfileFile profile(folder / "pysk.ini");
+  const MachinePreset& linuxCnc = machinePresets()[0];
+  EXPECT_EQ(profile.read("params", "kod-opus"), linuxCnc.penDown);
+  EXPECT_EQ(profile.read("params", "kod-pod"), linuxCnc.penUp);
+  EXPECT_EQ(unescapeLines(profile.read("params", "header")), linuxCnc.header);
+  EXPECT_EQ(unescapeLines(profile.read("params", "footer")), linuxCnc.footer);
+  for (const auto& [key, value] :
+       {std::pair{"sh", "1"}, {"ms-int", "20"}, {"otstup", "35"}, {"x", "300"}, {"y", "400"}}) {
+    EXPECT_EQ(profile.read("params", key), value) << key;
+  }
 
   testing::WriterHarness h(shipped, readText(kFonts / "1.shom"));
   const auto files = writeFiles(h, exampleText());
