@@ -42,9 +42,25 @@ void DrawingSurface::drawStroke(Pixel from, Pixel to, Rgb colour) {
 
 void DrawingSurface::fill(Rgb colour) { picture_.fill(toQColor(colour)); }
 
+void DrawingSurface::setGuides(const FieldGuides& guides) {
+  if (guides == guides_) return;
+  guides_ = guides;
+  update();
+}
+
 void DrawingSurface::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, picture_);
+  const QColor guide(40, 140, 40);
+  painter.setPen(QPen(guide, 1, Qt::SolidLine));
+  painter.drawLine(0, guides_.baselineRow, width(), guides_.baselineRow);
+  painter.setPen(QPen(guide, 1, Qt::DashLine));
+  for (const auto& row : {guides_.capHeightRow, guides_.xHeightRow}) {
+    if (row) painter.drawLine(0, *row, width(), *row);
+  }
+  if (guides_.advanceColumn) {
+    painter.drawLine(*guides_.advanceColumn, 0, *guides_.advanceColumn, height());
+  }
 }
 
 bool DrawingSurface::onSurface(const QMouseEvent& event, QPoint& position) const {

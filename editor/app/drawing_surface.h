@@ -3,14 +3,15 @@
 #include <QImage>
 #include <QWidget>
 
+#include "editor/engine/field_guides.h"
 #include "editor/engine/stroke_capture.h"
 #include "editor/engine/surface.h"
 
 namespace editor {
 
-// The yellow drawing surface: a 410 x 422 picture shown as it is, whose mouse press, move and
-// release go to the stroke capture. Events outside the surface are not seen (Qt keeps sending
-// them to a widget while a button is held; they are dropped here).
+// The yellow drawing surface: a 410 x 422 picture shown with the guide lines over it, whose mouse
+// press, move and release go to the stroke capture. Events outside the surface are not seen (Qt
+// keeps sending them to a widget while a button is held; they are dropped here).
 class DrawingSurface : public QWidget, public Surface {
   Q_OBJECT
 
@@ -20,6 +21,8 @@ class DrawingSurface : public QWidget, public Surface {
   // The capture that receives the mouse; set once the editor's logic exists.
   void attachCapture(StrokeCapture& capture) { capture_ = &capture; }
   const QImage& picture() const { return picture_; }
+  // Guide lines shown over the picture; they are not part of it.
+  void setGuides(const FieldGuides& guides);
 
   void drawStroke(Pixel from, Pixel to, Rgb colour) override;
   void fill(Rgb colour) override;
@@ -36,6 +39,7 @@ class DrawingSurface : public QWidget, public Surface {
   bool onSurface(const QMouseEvent& event, QPoint& position) const;
 
   QImage picture_;
+  FieldGuides guides_;
   StrokeCapture* capture_ = nullptr;
 };
 

@@ -1,26 +1,30 @@
 #include "editor/app/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <limits>
 
 #include "editor/app/drawing_surface.h"
+#include "editor/engine/stroke_simplifier.h"
 #include "qtsupport/qt_text.h"
+#include "qtsupport/window_font.h"
+
+// The icon lives in this static library's resources; naming them keeps the linker from dropping
+// them. Q_INIT_RESOURCE must be called outside any namespace.
+static void initIconResource() { Q_INIT_RESOURCE(strokesmith); }
 
 namespace editor {
 namespace {
 
-constexpr const char* kFontFamily = "MS Sans Serif";
-
-QFont windowFont(int pointSize, bool bold) {
-  QFont font(QString::fromLatin1(kFontFamily), pointSize);
-  font.setBold(bold);
-  return font;
-}
+using qtsupport::windowFont;
 
 QPushButton* actionButton(QWidget* parent, const char* name, const char* caption,
                           const QRect& geometry) {
@@ -39,6 +43,14 @@ QLineEdit* codeEdit(QWidget* parent, const char* name, const QRect& geometry) {
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->hide();
   return edit;
+}
+
+// A caption that is never clipped: at least the given width, wider when its text needs it.
+QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry) {
+  auto* label = new QLabel(text, parent);
+  const int needed = label->fontMetrics().horizontalAdvance(text) + 4;
+  label->setGeometry(geometry.adjusted(0, 0, std::max(0, needed - geometry.width()), 0));
+  return label;
 }
 
 }  // namespace
@@ -60,7 +72,8 @@ MainWindow::MainWindow(core::Scheduler& scheduler, EditorDialogs& dialogs)
           actionButton(this, "cancelButton", "Отмена\r\nCancel", QRect(110, 160, 170, 40))),
       clearButton_(
           actionButton(this, "clearButton", "Стереть\r\nClear", QRect(145, 215, 105, 30))) {
-  setWindowTitle(QStringLiteral("Strokesmith "));
+  initIconResource();
+  setWindowIcon(QIcon(QStringLiteral(":/icons/strokesmith.png")));
   setFont(windowFont(8, false));
   setGeometry(10, 10, 768, 599);
 
@@ -69,6 +82,9 @@ MainWindow::MainWindow(core::Scheduler& scheduler, EditorDialogs& dialogs)
   characterList_->setFont(windowFont(14, true));
   characterList_->setSelectionMode(QAbstractItemView::SingleSelection);
   characterList_->setSortingEnabled(false);
+  // Every entry is one line of one font: the list need not measure each to lay them out.
+  characterList_->setUniformItemSizes(true);
+  characterList_->setTextElideMode(Qt::ElideRight);
   characterList_->hide();
 
   codeLabel_->setObjectName(QStringLiteral("codeLabel"));
@@ -76,6 +92,7 @@ MainWindow::MainWindow(core::Scheduler& scheduler, EditorDialogs& dialogs)
   codeLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   buildDrawingField();
+  buildFileButtons();
   session_ = std::make_unique<EditorSession>(scheduler, dialogs, static_cast<EditorView&>(*this),
                                              static_cast<Surface&>(*surface_));
   surface_->attachCapture(session_->field().capture());
@@ -95,11 +112,52 @@ void MainWindow::buildDrawingField() {
   surface_->setObjectName(QStringLiteral("drawingSurface"));
   surface_->move(5, 8);
 
-  auto* sizeLabel = new QLabel(QStringLiteral(" Font size"), field_);
-  sizeLabel->setGeometry(15, 465, 49, 17);
+  caption(field_, QStringLiteral(" Font size"), QRect(15, 465, 49, 17))
+      ->setObjectName(QStringLiteral("sizeLabel"));
   sizeEntry_ = new QLineEdit(QString::fromLatin1(DrawingField::kInitialSizeEntry), field_);
   sizeEntry_->setObjectName(QStringLiteral("sizeEntry"));
   sizeEntry_->setGeometry(110, 465, 50, 20);
+
+  caption(field_, qtsupport::caption("Упростить, пикс. / Simplify, px"), QRect(175, 465, 170, 17))
+      ->setObjectName(QStringLiteral("toleranceLabel"));
+  toleranceEntry_ = new QLineEdit(QString::number(kDefaultSimplifyTolerance), field_);
+  toleranceEntry_->setObjectName(QStringLiteral("toleranceEntry"));
+  toleranceEntry_->setGeometry(372, 465, 50, 20);
+}
+
+// Save, Save As, Undo and Redo, as buttons and as the keys every editor has.
+void MainWindow::buildFileButtons() {
+  struct Command {
+    QPushButton*& button;
+    const char* name;
+    const char* caption;
+    QRect geometry;
+    QKeySequence keys;
+  };
+  const Command commands[] = {
+      {saveButton_, "saveButton", "Сохранить\r\nSave", QRect(110, 340, 84, 36),
+       QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {saveAsButton_, "saveAsButton", "Сохранить как\r\nSave As", QRect(196, 340, 84, 36),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {undoButton_, "undoButton", "Отменить\r\nUndo", QRect(110, 380, 84, 36),
+       QKeySequence(Qt::CTRL | Qt::Key_Z)},
+      {redoButton_, "redoButton", "Повторить\r\nRedo", QRect(196, 380, 84, 36),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+  };
+  for (const Command& command : commands) {
+    command.button = actionButton(this, command.name, command.caption, command.geometry);
+    command.button->setFont(windowFont(8, false));
+    command.button->setToolTip(command.keys.toString(QKeySequence::NativeText));
+    auto* action = new QAction(this);
+    action->setShortcut(command.keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, command.button, &QPushButton::click);
+  }
+  storeCountsLabel_ = new QLabel(this);
+  storeCountsLabel_->setObjectName(QStringLiteral("storeCountsLabel"));
+  storeCountsLabel_->setGeometry(110, 422, 180, 34);
+  storeCountsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void MainWindow::connectControls() {
@@ -108,6 +166,10 @@ void MainWindow::connectControls() {
   connect(confirmButton_, &QPushButton::clicked, this, [this] { session_->confirm(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { session_->cancel(); });
   connect(clearButton_, &QPushButton::clicked, this, [this] { session_->clear(); });
+  connect(saveButton_, &QPushButton::clicked, this, [this] { session_->save(); });
+  connect(saveAsButton_, &QPushButton::clicked, this, [this] { session_->saveAs(); });
+  connect(undoButton_, &QPushButton::clicked, this, [this] { session_->undo(); });
+  connect(redoButton_, &QPushButton::clicked, this, [this] { session_->redo(); });
   connect(characterList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) session_->chooseCharacter(row);
   });
@@ -119,15 +181,22 @@ void MainWindow::connectControls() {
           [this](const QString& text) { session_->drawnCodeEdited(qtsupport::toCp1251(text)); });
   connect(sizeEntry_, &QLineEdit::textEdited, this,
           [this](const QString& text) { session_->sizeEntryEdited(qtsupport::toCp1251(text)); });
+  connect(toleranceEntry_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    session_->simplifyToleranceEdited(qtsupport::toCp1251(text));
+  });
 }
 
-// Closing cannot be cancelled: the save prompt runs once, then the window goes.
+// The logic asks about unstored and unsaved work; the user may go back to editing.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!closed_) {
-    closed_ = true;
-    session_->close();
+  if (session_->close()) {
+    event->accept();
+  } else {
+    event->ignore();
   }
-  event->accept();
+}
+
+void MainWindow::setTitle(const std::string& title) {
+  setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
 }
 
 void MainWindow::setChooseFontButtonVisible(bool visible) {
@@ -139,6 +208,17 @@ void MainWindow::setCharacterListVisible(bool visible) { characterList_->setVisi
 void MainWindow::setCharacterListEntries(const std::vector<std::string>& entries) {
   characterList_->clear();
   for (const std::string& entry : entries) characterList_->addItem(qtsupport::fromCp1251(entry));
+}
+
+void MainWindow::setCharacterListEntry(std::int64_t index, const std::string& entry) {
+  if (QListWidgetItem* item = characterList_->item(static_cast<int>(index))) {
+    item->setText(qtsupport::fromCp1251(entry));
+  }
+}
+
+void MainWindow::setCurrentCharacter(std::int64_t index) {
+  const QSignalBlocker quiet(characterList_);
+  characterList_->setCurrentRow(static_cast<int>(index));
 }
 
 void MainWindow::setCodeEditsVisible(bool visible) {
@@ -169,6 +249,13 @@ void MainWindow::setFieldVisible(bool visible) { field_->setVisible(visible); }
 
 void MainWindow::setSizeEntryText(const std::string& text) {
   sizeEntry_->setText(qtsupport::fromCp1251(text));
+}
+
+void MainWindow::setGuides(const FieldGuides& guides) { surface_->setGuides(guides); }
+
+void MainWindow::showStoreCounts(std::size_t drawn, std::size_t stored) {
+  storeCountsLabel_->setText(
+      qtsupport::caption("Команд: %1 → %2\r\nCommands: %1 → %2").arg(drawn).arg(stored));
 }
 
 }  // namespace editor

@@ -35,12 +35,16 @@ class MainWindow : public QWidget, private EditorView {
 
  private:
   void buildDrawingField();
+  void buildFileButtons();
   void connectControls();
 
   // EditorView
+  void setTitle(const std::string& title) override;
   void setChooseFontButtonVisible(bool visible) override;
   void setCharacterListVisible(bool visible) override;
   void setCharacterListEntries(const std::vector<std::string>& entries) override;
+  void setCharacterListEntry(std::int64_t index, const std::string& entry) override;
+  void setCurrentCharacter(std::int64_t index) override;
   void setCodeEditsVisible(bool visible) override;
   void setStoredCodeText(const std::string& text) override;
   void setDrawnCodeText(const std::string& text) override;
@@ -48,6 +52,8 @@ class MainWindow : public QWidget, private EditorView {
   void showActionButtons(StoreState state) override;
   void setFieldVisible(bool visible) override;
   void setSizeEntryText(const std::string& text) override;
+  void setGuides(const FieldGuides& guides) override;
+  void showStoreCounts(std::size_t drawn, std::size_t stored) override;
 
   QPushButton* chooseFontButton_;
   QLineEdit* drawnCodeEdit_;
@@ -58,11 +64,16 @@ class MainWindow : public QWidget, private EditorView {
   QPushButton* confirmButton_;
   QPushButton* cancelButton_;
   QPushButton* clearButton_;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* saveAsButton_ = nullptr;
+  QPushButton* undoButton_ = nullptr;
+  QPushButton* redoButton_ = nullptr;
+  QLabel* storeCountsLabel_ = nullptr;
   QGroupBox* field_ = nullptr;
   DrawingSurface* surface_ = nullptr;
   QLineEdit* sizeEntry_ = nullptr;
+  QLineEdit* toleranceEntry_ = nullptr;
   std::unique_ptr<EditorSession> session_;
-  bool closed_ = false;
 };
 
 }  // namespace editor

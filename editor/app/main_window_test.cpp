@@ -44,6 +44,8 @@ class MainWindowTest : public ::testing::Test {
     fontPath = dir / "tiny.shom";
     ASSERT_TRUE(core::writeFileAtomically(fontPath, fixtureFont()));
     window.show();
+    window.activateWindow();  // the keys of Save, Undo and the others reach the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
 
   template <typename T>
@@ -122,6 +124,67 @@ TEST_F(MainWindowTest, StartsWithTheControlsInPlaceAndOnlyTheFontButtonShown) {
   EXPECT_EQ(surface().size(), QSize(410, 422));
   EXPECT_EQ(surface().mapTo(&window, QPoint(0, 0)), QPoint(310, 53));
   EXPECT_EQ(child<QLineEdit>("sizeEntry")->text(), "1");
+  EXPECT_FALSE(window.windowIcon().isNull());
+  // Captions are as wide as their text needs.
+  for (const char* name : {"sizeLabel", "toleranceLabel"}) {
+    SCOPED_TRACE(name);
+    auto* label = child<QLabel>(name);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_LE(label->geometry().right(), child<QWidget>("drawingField")->width());
+  }
+}
+
+TEST_F(MainWindowTest, ClosingWithUnsavedChangesCanBeCancelledAndTheWindowStays) {
+  openFontAndChoose(66);
+  EXPECT_EQ(window.windowTitle(), "tiny.shom - Strokesmith");
+  QTest::mouseClick(button("overwriteButton"), Qt::LeftButton);
+  QTest::keyClicks(child<QLineEdit>("drawnCodeEdit"), "x");
+  QTest::mouseClick(button("confirmButton"), Qt::LeftButton);
+  EXPECT_EQ(window.windowTitle(), "*tiny.shom - Strokesmith");
+
+  dialogs.answers = {Answer::Cancel};
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].buttons, Buttons::SaveDiscardCancel);
+
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);  // Save, to the font's own file
+  EXPECT_EQ(window.windowTitle(), "tiny.shom - Strokesmith");
+  EXPECT_NE(core::readWholeFile(fontPath)->find("\r\nx\r\n"), std::string::npos);
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(MainWindowTest, UndoAndRedoKeysTakeBackAStrokeAndBringItAgain) {
+  openFontAndChoose(67);
+  hover(QPoint(200, 200));
+  QTest::mouseClick(&surface(), Qt::LeftButton, {}, QPoint(200, 200));
+  EXPECT_EQ(pixel(200, 200), kRed);
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(pixel(200, 200), kYellow);
+  EXPECT_EQ(drawnCode(), "");
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(pixel(200, 200), kRed);
+  EXPECT_EQ(drawnCode(), "G0 X20 Y0 Z4|G1 Z0|G1 X20 Y0|G0 Z4|");
+
+  // Another character asks first; Cancel keeps the drawing and the list on 67.
+  auto* list = child<QListWidget>("characterList");
+  list->setCurrentRow(65);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(list->currentRow(), 67);
+  EXPECT_EQ(drawnCode(), "G0 X20 Y0 Z4|G1 Z0|G1 X20 Y0|G0 Z4|");
+}
+
+TEST_F(MainWindowTest, AMegabyteLineIsShownShort) {
+  std::string font = fixtureFont();
+  font.insert(0, std::string(1 << 20, 'w'));
+  ASSERT_TRUE(core::writeFileAtomically(fontPath, font));
+  dialogs.openPaths.push_back(fontPath.string());
+  QTest::mouseClick(button("chooseFontButton"), Qt::LeftButton);
+  clock.advanceBy(milliseconds(1000));
+  auto* list = child<QListWidget>("characterList");
+  ASSERT_EQ(list->count(), 70);
+  EXPECT_EQ(list->item(0)->text(), QString(63, 'w') + QChar(0x2026));
 }
 
 TEST_F(MainWindowTest, OpeningListsTheCharactersAfterOneSecond) {
@@ -283,12 +346,15 @@ TEST_F(MainWindowTest, SavedFontDiffersOnlyInTheChangedLine) {
   QTest::mouseRelease(&surface(), Qt::LeftButton, {}, QPoint(150, 150));
   QTest::mouseClick(button("confirmButton"), Qt::LeftButton);
 
+  EXPECT_EQ(window.windowTitle(), "*tiny.shom - Strokesmith");
   const auto saved = dir / "saved.shom";
-  dialogs.answers = {Answer::Ok};
   dialogs.savePaths = {saved.string()};
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(dialogs.proposedSavePaths, (std::vector<std::string>{fontPath.string()}));
+  EXPECT_EQ(window.windowTitle(), "saved.shom - Strokesmith");
   window.close();
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Сохранить изменения?\r\nSave changes?");
+  EXPECT_TRUE(dialogs.messages.empty());  // nothing left unsaved
+  EXPECT_FALSE(window.isVisible());
 
   std::string expected = fixtureFont();
   const std::size_t line67 = [&] {
@@ -296,7 +362,7 @@ TEST_F(MainWindowTest, SavedFontDiffersOnlyInTheChangedLine) {
     for (int i = 0; i < 67; ++i) at = expected.find("\r\n", at) + 2;
     return at;
   }();
-  expected.insert(line67, "G0 X10 Y0 Z4|G1 Z0|G1 X10 Y0|G1 X15 Y5|G0 Z4|");
+  expected.insert(line67, "G0 X10 Y0 Z4|G1 Z0|G1 X15 Y5|G0 Z4|G0 X25 Y0 Z4|");
   EXPECT_EQ(core::readWholeFile(saved), expected);
   EXPECT_EQ(core::readWholeFile(fontPath), fixtureFont());  // the opened file is untouched
 }

@@ -15,10 +15,11 @@ class QtEditorDialogs : public EditorDialogs {
 
   Answer showMessage(std::string_view text, std::string_view title, Buttons buttons) override;
   std::optional<std::string> chooseFontToOpen() override;
-  std::optional<std::string> chooseFontToSave() override;
+  std::optional<std::string> chooseFontToSave(const std::string& proposedPath) override;
 
  private:
-  std::optional<std::string> choosePath(const char* title, const char* proposedName);
+  std::optional<std::string> choosePath(const char* title, const QString& folder,
+                                        const QString& proposedName);
 
   QWidget* owner_ = nullptr;
 };

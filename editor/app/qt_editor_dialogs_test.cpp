@@ -41,7 +41,7 @@ TEST(QtEditorDialogsTest, MessageBoxHasNoIconAndTheAskedButtons) {
   });
   EXPECT_EQ(dialogs.showMessage("Сохранить изменения?\r\nSave changes?", "", Buttons::OkCancel),
             Answer::Cancel);
-  EXPECT_EQ(title, "");
+  EXPECT_EQ(title, " ");  // Qt would show the program's name for an empty title
   EXPECT_EQ(text, "Сохранить изменения?\nSave changes?");
   EXPECT_EQ(icon, QMessageBox::NoIcon);
   EXPECT_EQ(buttons, QMessageBox::Ok | QMessageBox::Cancel);
@@ -56,6 +56,19 @@ TEST(QtEditorDialogsTest, MessageBoxHasNoIconAndTheAskedButtons) {
   EXPECT_EQ(dialogs.showMessage("x", "0", Buttons::Ok), Answer::Ok);
   EXPECT_EQ(title, "0");
   EXPECT_EQ(buttons, QMessageBox::Ok);
+
+  for (const auto& [button, answer] : {std::pair{QMessageBox::Save, Answer::Save},
+                                       std::pair{QMessageBox::Discard, Answer::Discard},
+                                       std::pair{QMessageBox::Cancel, Answer::Cancel}}) {
+    whenModalShown([&, button = button](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      buttons = box->standardButtons();
+      box->button(button)->click();
+    });
+    EXPECT_EQ(dialogs.showMessage("x", "", Buttons::SaveDiscardCancel), answer);
+    EXPECT_EQ(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  }
 }
 
 TEST(QtEditorDialogsTest, FileDialogsAcceptATypedNameThatDoesNotExist) {
@@ -84,14 +97,15 @@ TEST(QtEditorDialogsTest, FileDialogsAcceptATypedNameThatDoesNotExist) {
   EXPECT_EQ(seen.title, "открыть");
   EXPECT_EQ(seen.filters, QStringList{".shom (*.shom)"});
 
+  // The save dialog proposes the font's own name in its own folder.
   whenModalShown(acceptTyped);
-  EXPECT_EQ(dialogs.chooseFontToSave(), typed.toStdString());
+  EXPECT_EQ(dialogs.chooseFontToSave((dir / "tiny.shom").string()), typed.toStdString());
   EXPECT_EQ(seen.title, " Save");
   ASSERT_EQ(seen.selected.size(), 1);
-  EXPECT_TRUE(seen.selected[0].endsWith("/.shom"));
+  EXPECT_EQ(seen.selected[0], QString::fromStdString((dir / "tiny.shom").string()));
 
   whenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-  EXPECT_EQ(dialogs.chooseFontToSave(), std::nullopt);
+  EXPECT_EQ(dialogs.chooseFontToSave("font.shom"), std::nullopt);
 }
 
 }  // namespace

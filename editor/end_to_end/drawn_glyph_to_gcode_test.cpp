@@ -65,11 +65,10 @@ TEST(DrawnGlyphToGcodeTest, GlyphDrawnInTheEditorIsWrittenAsTheSameStrokes) {
   capture.move(100, 100, kLeftButton);
   capture.release(100, 100, 0);
   session.confirm();
-  dialogs.answers = {Answer::Ok};
-  dialogs.savePaths = {fontPath.string()};
-  ASSERT_TRUE(session.close());
+  ASSERT_TRUE(session.save());
+  // Simplified: the points on the straight part go; the travel to the advance closes it.
   ASSERT_EQ(session.fontStore().line('I'),
-            "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y0|G1 X2 Y5|G1 X2 Y10|G1 X10 Y10|G0 Z4|");
+            "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G1 X10 Y10|G0 Z4|G0 X12 Y0 Z4|");
 
   // The writer: the text "I" with the saved font as its default font.
   std::istringstream in("I");
@@ -82,11 +81,66 @@ TEST(DrawnGlyphToGcodeTest, GlyphDrawnInTheEditorIsWrittenAsTheSameStrokes) {
   EXPECT_EQ(core::readWholeFile(home / "G-c/1.nc"),
             "G0  X2 Y380 Z4 \r\n"
             "G1  Z1 \r\n"
-            "G1  X2 Y380 \r\n"
-            "G1  X2 Y385 \r\n"
             "G1  X2 Y390 \r\n"
             "G1  X10 Y390 \r\n"
-            "G0  Z4 \r\n");
+            "G0  Z4 \r\n"
+            "G0  X12 Y380 Z4 \r\n");
+}
+
+// The G-code penscribe --batch writes for text with this font as its default font.
+std::string writerOutput(const std::string& font, const std::string& text) {
+  testing_support::TempDir home;
+  for (const char* folder : {"Fonts", "G-c", "dat"})
+    std::filesystem::create_directories(home / folder);
+  EXPECT_TRUE(
+      core::writeFileAtomically(home / "pysk.ini",
+                                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
+                                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n"));
+  EXPECT_TRUE(core::writeFileAtomically(home / "Fonts/1.shom", font));
+  std::istringstream in(text);
+  std::ostringstream out, err;
+  NoTrash trash;
+  EXPECT_EQ(writer::runBatch({"--batch", "-"}, home.path(), trash, {in, out, err}), 0) << err.str();
+  return core::readWholeFile(home / "G-c/1.nc").value_or("<none>");
+}
+
+// A glyph drawn in the editor ends with the same trailing travel as imported glyphs, so the
+// writer leaves the same gaps around it: drawn as 'J' with the strokes of the imported 'I',
+// "AJA" gives the G-code of "AIA".
+TEST(DrawnGlyphToGcodeTest, ADrawnGlyphIsSpacedLikeAnImportedOne) {
+  testing_support::TempDir dir;
+  std::vector<std::string> lines(256);
+  lines[0] = "Test font";
+  lines['A'] = "G0 X1 Y0 Z4|G1 Z0|G1 X5 Y10|G1 X9 Y0|G0 Z4|G0 X10 Y0 Z4|";
+  lines['I'] = "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G0 Z4|G0 X4 Y0 Z4|";
+  const core::GlyphTable imported(lines);
+  const std::filesystem::path fontPath = dir / "font.shom";
+  ASSERT_TRUE(core::writeFileAtomically(fontPath, imported.text()));
+
+  core::VirtualClock clock;
+  testing::ScriptedDialogs dialogs;
+  testing::RecordingView view;
+  testing::RecordingSurface surface;
+  EditorSession session(clock, dialogs, view, surface);
+  session.start();
+  ASSERT_TRUE(session.openFont(fontPath.string()));
+  session.chooseCharacter('J');
+  session.overwrite();
+  StrokeCapture& capture = session.field().capture();
+  capture.move(20, 200, 0);
+  capture.press(MouseButton::Left, 20, 200, kLeftButton);
+  for (int y = 190; y >= 100; y -= 10) capture.move(20, y, kLeftButton);
+  capture.release(20, 100, 0);
+  session.confirm();
+  ASSERT_TRUE(session.save());
+  const std::string font = *core::readWholeFile(fontPath);
+  EXPECT_EQ(core::GlyphTable::fromBytes(font).line('J'), lines['I']);
+
+  const std::string withImported = writerOutput(font, "AIA");
+  EXPECT_EQ(writerOutput(font, "AJA"), withImported);
+  // The gaps: 'I' stands at 10 with its ink at 12, the next 'A' at 14 with its ink at 15.
+  EXPECT_NE(withImported.find("G0  X12 Y380 Z4 \r\n"), std::string::npos) << withImported;
+  EXPECT_NE(withImported.find("G0  X15 Y380 Z4 \r\n"), std::string::npos) << withImported;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "editor/engine/drawing_field.h"
 
+#include "core/number_text.h"
+#include "editor/engine/glyph_points.h"
+
 namespace editor {
 
 DrawingField::DrawingField(Surface& surface, CaptureListener& captureListener,
@@ -24,6 +27,28 @@ void DrawingField::clearSurface() {
 void DrawingField::setSizeEntry(const core::Value& value) {
   sizeEntry_ = value.toText();
   listener_.sizeEntryChanged(sizeEntry_);
+}
+
+}  // namespace editor
+
+namespace editor {
+namespace {
+
+// The surface pixel the capture turned into this glyph point (the inverse of glyphX, glyphY).
+Pixel capturePixel(const GlyphPoint& point) {
+  return {static_cast<std::int16_t>(core::roundHalfEven(point.x * 10)),
+          static_cast<std::int16_t>(core::roundHalfEven((20 - point.y) * 10))};
+}
+
+}  // namespace
+
+void DrawingField::drawDrawing(std::string_view drawing) {
+  GlyphPoint pen;
+  for (const GlyphPoint& point : readGlyphPoints(drawing)) {
+    if (point.draws) surface_.drawStroke(capturePixel(pen), capturePixel(point), kCaptureInk);
+    pen = point;
+  }
+  surface_.scheduleRepaint();
 }
 
 }  // namespace editor

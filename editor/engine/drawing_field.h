@@ -38,6 +38,9 @@ class DrawingField {
   // The user typed into the size entry; takes effect at the next coordinate read.
   void sizeEntryEdited(std::string text) { sizeEntry_ = std::move(text); }
   void drawStoredCommand(std::string_view command) { redraw_.drawStoredCommand(command); }
+  // Draws a drawn glyph code in red where the capture put its strokes, and repaints; capture
+  // and redraw keep their state.
+  void drawDrawing(std::string_view drawing);
 
   StrokeCapture& capture() { return capture_; }
   const GlyphRedraw& redraw() const { return redraw_; }

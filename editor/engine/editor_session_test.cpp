@@ -104,12 +104,41 @@ TEST_F(EditorSessionTest, OpeningLoadsTheFontAndFillsTheListOneSecondLater) {
   EXPECT_EQ(view.characterList[67], " ");
 }
 
-TEST_F(EditorSessionTest, MissingFileOpensAnEmptyStore) {
-  openFont(folder / "missing.shom");
-  clock.advanceBy(milliseconds(1000));
-  EXPECT_EQ(session.fontStore().lineCount(), 0u);
-  EXPECT_TRUE(view.characterList.empty());
-  EXPECT_FALSE(view.chooseFontButtonVisible);
+TEST_F(EditorSessionTest, AMistypedNameOrAFileThatIsNoFontIsRefusedAndChangesNothing) {
+  ASSERT_TRUE(core::writeFileAtomically(folder / "empty.shom", ""));
+  for (const char* name : {"missing.shom", "empty.shom"}) {
+    SCOPED_TRACE(name);
+    dialogs.messages.clear();
+    EXPECT_FALSE(session.openFont((folder / name).string()));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find((folder / name).string()), std::string::npos);
+    EXPECT_EQ(dialogs.messages[0].title, "");
+    EXPECT_EQ(dialogs.messages[0].buttons, Buttons::Ok);
+    clock.advanceBy(milliseconds(1000));
+    EXPECT_EQ(session.fontStore().lineCount(), 0u);
+    EXPECT_TRUE(view.chooseFontButtonVisible);
+    EXPECT_FALSE(view.characterListVisible);
+    EXPECT_EQ(view.title, "Strokesmith ");
+  }
+  // The user may still open the right one, and closing asks nothing: nothing was changed.
+  EXPECT_TRUE(session.openFont(fontPath.string()));
+  EXPECT_EQ(view.title, "tiny.shom - Strokesmith");
+  dialogs.messages.clear();
+  EXPECT_TRUE(session.close());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(EditorSessionTest, AFileWithoutGlyphsOpensOnlyWhenTheUserAgrees) {
+  const fs::path notes = folder / "notes.shom";
+  ASSERT_TRUE(core::writeFileAtomically(notes, "Dear diary,\r\ntoday\r\n"));
+  dialogs.answers = {Answer::Cancel};
+  EXPECT_FALSE(session.openFont(notes.string()));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].buttons, Buttons::OkCancel);
+  EXPECT_TRUE(view.chooseFontButtonVisible);
+  dialogs.answers = {Answer::Ok};
+  EXPECT_TRUE(session.openFont(notes.string()));
+  EXPECT_EQ(session.fontStore().lineCount(), 2u);
 }
 
 TEST_F(EditorSessionTest, ChoosingACharacterShowsItAndRedrawsItInBlue) {
@@ -168,17 +197,185 @@ TEST_F(EditorSessionTest, DrawnGlyphReplacesTheLineAndIsSavedAtClose) {
   capture.move(110, 190, kLeftButton);
   capture.release(110, 190, 0);
   session.confirm();
-  EXPECT_EQ(session.fontStore().line(66), "G0 X10 Y0 Z4|G1 Z0|G1 X10 Y0|G1 X11 Y1|G0 Z4|");
+  // Simplified (the zero-length first segment goes) and ended with the travel to the advance.
+  const std::string stored = "G0 X10 Y0 Z4|G1 Z0|G1 X11 Y1|G0 Z4|G0 X21 Y0 Z4|";
+  EXPECT_EQ(session.fontStore().line(66), stored);
   EXPECT_EQ(view.actionButtons, StoreState::Hidden);
-  EXPECT_EQ(view.storedCode, "B");  // until the character is chosen again
+  EXPECT_EQ(view.storedCode, "B");         // until the character is chosen again
+  EXPECT_EQ(view.characterList[66], "B");  // now a defined glyph
+  EXPECT_EQ(view.storeCounts, (std::pair<std::size_t, std::size_t>{5, 5}));
+  EXPECT_EQ(view.title, "*tiny.shom - Strokesmith");
 
-  const fs::path saved = folder / "saved.shom";
-  dialogs.answers = {Answer::Ok};
-  dialogs.savePaths = {saved.string()};
-  EXPECT_TRUE(session.close());
   std::string expected = *core::readWholeFile(fontPath);
-  expected.replace(expected.find("B\r\n"), 1, "G0 X10 Y0 Z4|G1 Z0|G1 X10 Y0|G1 X11 Y1|G0 Z4|");
-  EXPECT_EQ(core::readWholeFile(saved), expected);
+  expected.replace(expected.find("B\r\n"), 1, stored);
+  dialogs.answers = {Answer::Save};
+  EXPECT_TRUE(session.close());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Сохранить изменения?\r\nSave changes?");
+  EXPECT_EQ(dialogs.messages[0].title, "");
+  EXPECT_EQ(dialogs.messages[0].buttons, Buttons::SaveDiscardCancel);
+  EXPECT_EQ(dialogs.saveDialogs, 0);  // the font's own file
+  EXPECT_EQ(core::readWholeFile(fontPath), expected);
+}
+
+TEST_F(EditorSessionTest, CloseWithUnsavedChangesCanBeCancelledOrDiscarded) {
+  openFont(fontPath);
+  const std::string before = *core::readWholeFile(fontPath);
+  session.chooseCharacter(66);
+  session.overwrite();
+  session.drawnCodeEdited("x");
+  session.confirm();
+  session.drawnCodeEdited("unstored");
+
+  // Cancel at either question keeps the window and everything in it.
+  dialogs.answers = {Answer::Cancel};
+  EXPECT_FALSE(session.close());
+  dialogs.answers = {Answer::Ok, Answer::Cancel};
+  EXPECT_FALSE(session.close());
+  ASSERT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(dialogs.messages[0].text, kUnstoredDrawingAtClose);
+  EXPECT_EQ(dialogs.messages[2].buttons, Buttons::SaveDiscardCancel);
+  EXPECT_EQ(session.fontStore().line(66), "x");
+  EXPECT_TRUE(session.store().hasUnstoredDrawing());
+
+  dialogs.answers = {Answer::Ok, Answer::Discard};
+  EXPECT_TRUE(session.close());
+  EXPECT_EQ(core::readWholeFile(fontPath), before);
+}
+
+TEST_F(EditorSessionTest, SaveAnyTimeClearsTheMarkAndSaveAsProposesTheFontsName) {
+  openFont(fontPath);
+  session.chooseCharacter(66);
+  session.overwrite();
+  session.drawnCodeEdited("x");
+  session.confirm();
+  EXPECT_EQ(view.title, "*tiny.shom - Strokesmith");
+  EXPECT_TRUE(session.save());
+  EXPECT_EQ(view.title, "tiny.shom - Strokesmith");
+  EXPECT_EQ(core::GlyphTable::fromBytes(*core::readWholeFile(fontPath)).line(66), "x");
+
+  dialogs.savePaths = {(folder / "copy.shom").string()};
+  EXPECT_TRUE(session.saveAs());
+  EXPECT_EQ(dialogs.proposedSavePaths, (std::vector<std::string>{fontPath.string()}));
+  EXPECT_EQ(view.title, "copy.shom - Strokesmith");
+  EXPECT_TRUE(session.close());  // nothing unsaved: no question
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(EditorSessionTest, ChoosingAnotherCharacterAsksBeforeTheDrawingGoes) {
+  openFont(fontPath);
+  session.chooseCharacter(65);
+  StrokeCapture& capture = session.field().capture();
+  capture.move(100, 200, 0);
+  capture.press(MouseButton::Left, 100, 200, kLeftButton);
+  capture.release(100, 200, 0);
+  const std::string drawing = view.drawnCode;
+
+  dialogs.answers = {Answer::Cancel};
+  session.chooseCharacter(66);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, kUnstoredDrawingQuestion);
+  EXPECT_EQ(dialogs.messages[0].title, "");
+  EXPECT_EQ(session.selectedCode(), 65);
+  EXPECT_EQ(view.currentCharacter, 65);  // the list goes back
+  EXPECT_EQ(view.drawnCode, drawing);
+
+  dialogs.answers = {Answer::Ok};
+  session.chooseCharacter(66);
+  EXPECT_EQ(session.selectedCode(), 66);
+  EXPECT_EQ(view.drawnCode, "");
+
+  session.undo();  // the discard
+  EXPECT_EQ(session.selectedCode(), 65);
+  EXPECT_EQ(view.currentCharacter, 65);
+  EXPECT_EQ(view.drawnCode, drawing);
+  EXPECT_EQ(view.actionButtons, StoreState::Overwriting);
+  EXPECT_EQ(surface.strokes.back(), (Stroke{{100, 200}, {100, 200}, kCaptureInk}));
+}
+
+TEST_F(EditorSessionTest, UndoAndRedoWalkTheSessionAcrossCharacters) {
+  openFont(fontPath);
+  clock.advanceBy(milliseconds(1000));  // the list
+  StrokeCapture& capture = session.field().capture();
+  const auto stroke = [&](int x, int y) {
+    capture.move(x, y, 0);
+    capture.press(MouseButton::Left, x, y, kLeftButton);
+    capture.move(x + 10, y, kLeftButton);
+    capture.release(x + 10, y, 0);
+  };
+  session.chooseCharacter(66);
+  session.overwrite();
+  stroke(0, 200);
+  session.confirm();
+  const std::string stored66 = session.fontStore().line(66);
+  session.chooseCharacter(67);
+  stroke(0, 190);
+  stroke(0, 180);
+  const std::string twoStrokes = view.drawnCode;
+  session.overwrite();
+  session.clear();
+  EXPECT_EQ(view.drawnCode, "");
+
+  session.undo();  // the clear
+  EXPECT_EQ(view.drawnCode, twoStrokes);
+  session.undo();  // the second stroke
+  EXPECT_EQ(view.drawnCode, "G0 X0 Y1 Z4|G1 Z0|G1 X0 Y1|G1 X1 Y1|G0 Z4|");
+  session.undo();  // the first
+  EXPECT_EQ(view.drawnCode, "");
+  EXPECT_EQ(session.selectedCode(), 67);
+  session.undo();  // the store of 66: its line comes back, and so does the drawing
+  EXPECT_EQ(session.selectedCode(), 66);
+  EXPECT_EQ(view.currentCharacter, 66);
+  EXPECT_EQ(session.fontStore().line(66), "B");
+  EXPECT_EQ(view.storedCode, "B");
+  EXPECT_EQ(view.drawnCode, "G0 X0 Y0 Z4|G1 Z0|G1 X0 Y0|G1 X1 Y0|G0 Z4|");
+  EXPECT_EQ(view.characterList[66], "B ");
+  EXPECT_EQ(view.title, "tiny.shom - Strokesmith");
+  EXPECT_TRUE(session.canUndo());
+  session.undo();  // the stroke on 66
+  EXPECT_EQ(view.drawnCode, "");
+  EXPECT_FALSE(session.canUndo());
+  session.undo();  // nothing more
+  EXPECT_EQ(session.selectedCode(), 66);
+
+  session.redo();
+  session.redo();  // the store again
+  EXPECT_EQ(session.fontStore().line(66), stored66);
+  EXPECT_EQ(view.drawnCode, "");
+  EXPECT_EQ(view.title, "*tiny.shom - Strokesmith");
+  session.redo();
+  session.redo();
+  session.redo();
+  EXPECT_EQ(session.selectedCode(), 67);
+  EXPECT_EQ(view.drawnCode, "");
+  EXPECT_FALSE(session.canRedo());
+
+  // A new edit drops what was undone.
+  session.undo();
+  stroke(0, 100);
+  EXPECT_FALSE(session.canRedo());
+}
+
+TEST_F(EditorSessionTest, GuidesShowTheFontsHeightsAndTheGlyphsAdvance) {
+  std::string bytes;
+  for (int code = 0; code < 128; ++code) {
+    if (code == 'H') bytes += "G0 X1 Y0 Z4|G1 Z0|G1 X1 Y14|G0 Z4|G0 X5 Y0 Z4|";
+    if (code == 'x') bytes += "G0 X1 Y0 Z4|G1 Z0|G1 X4 Y9|G0 Z4|G0 X6 Y0 Z4|";
+    bytes += "\r\n";
+  }
+  const fs::path path = folder / "heights.shom";
+  ASSERT_TRUE(core::writeFileAtomically(path, bytes));
+  openFont(path);
+  session.chooseCharacter('x');
+  EXPECT_EQ(view.guides, (FieldGuides{200, 60, 110, 60}));
+  session.chooseCharacter('a');  // empty: no advance
+  EXPECT_EQ(view.guides, (FieldGuides{200, 60, 110, std::nullopt}));
+  StrokeCapture& capture = session.field().capture();
+  capture.move(20, 200, 0);
+  capture.press(MouseButton::Left, 20, 200, kLeftButton);
+  capture.move(80, 200, kLeftButton);
+  capture.release(80, 200, 0);
+  EXPECT_EQ(view.guides.advanceColumn, 100);  // ink 2 to 8, margin 2 repeated
 }
 
 TEST_F(EditorSessionTest, RedrawFormulaFailureShowsTheEditorMessage) {

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "editor/engine/field_guides.h"
 #include "editor/engine/glyph_store.h"
 
 namespace editor {
 
-// What the editor changes in its window. Texts are Windows-1251 bytes.
+// What the editor changes in its window. Texts are Windows-1251 bytes unless said otherwise.
 class EditorView {
  public:
   virtual ~EditorView() = default;
+  // UTF-8: the font's file name, marked while there are unsaved changes.
+  virtual void setTitle(const std::string& title) = 0;
   virtual void setChooseFontButtonVisible(bool visible) = 0;
   virtual void setCharacterListVisible(bool visible) = 0;
   virtual void setCharacterListEntries(const std::vector<std::string>& entries) = 0;
+  virtual void setCharacterListEntry(std::int64_t index, const std::string& entry) = 0;
+  // Selects the entry without reporting it as the user's choice.
+  virtual void setCurrentCharacter(std::int64_t index) = 0;
   // drawnCodeEdit and storedCodeEdit together.
   virtual void setCodeEditsVisible(bool visible) = 0;
   virtual void setStoredCodeText(const std::string& text) = 0;
@@ -23,6 +31,9 @@ class EditorView {
   virtual void showActionButtons(StoreState state) = 0;
   virtual void setFieldVisible(bool visible) = 0;
   virtual void setSizeEntryText(const std::string& text) = 0;
+  virtual void setGuides(const FieldGuides& guides) = 0;
+  // The last store: commands drawn and commands stored.
+  virtual void showStoreCounts(std::size_t drawn, std::size_t stored) = 0;
 };
 
 }  // namespace editor

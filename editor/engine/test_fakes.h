@@ -2,10 +2,12 @@
 
 // Recording fakes for the editor's engine tests.
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/engine/drawing_field.h"
@@ -80,7 +82,8 @@ class ScriptedDialogs : public EditorDialogs {
     return answer;
   }
   std::optional<std::string> chooseFontToOpen() override { return next(openPaths); }
-  std::optional<std::string> chooseFontToSave() override {
+  std::optional<std::string> chooseFontToSave(const std::string& proposedPath) override {
+    proposedSavePaths.push_back(proposedPath);
     ++saveDialogs;
     return next(savePaths);
   }
@@ -89,6 +92,7 @@ class ScriptedDialogs : public EditorDialogs {
   std::deque<std::optional<std::string>> openPaths;
   std::deque<std::optional<std::string>> savePaths;  // cancelled once they run out
   std::vector<Message> messages;
+  std::vector<std::string> proposedSavePaths;
   int saveDialogs = 0;
 
  private:
@@ -102,11 +106,19 @@ class ScriptedDialogs : public EditorDialogs {
 
 class RecordingView : public EditorView {
  public:
+  void setTitle(const std::string& text) override { title = text; }
   void setChooseFontButtonVisible(bool visible) override { chooseFontButtonVisible = visible; }
   void setCharacterListVisible(bool visible) override { characterListVisible = visible; }
   void setCharacterListEntries(const std::vector<std::string>& entries) override {
     characterList = entries;
   }
+  void setCharacterListEntry(std::int64_t index, const std::string& entry) override {
+    // Before the list is filled there is no entry to change, as in the window.
+    if (static_cast<std::size_t>(index) < characterList.size()) {
+      characterList[static_cast<std::size_t>(index)] = entry;
+    }
+  }
+  void setCurrentCharacter(std::int64_t index) override { currentCharacter = index; }
   void setCodeEditsVisible(bool visible) override { codeEditsVisible = visible; }
   void setStoredCodeText(const std::string& text) override { storedCode = text; }
   void setDrawnCodeText(const std::string& text) override { drawnCode = text; }
@@ -114,6 +126,10 @@ class RecordingView : public EditorView {
   void showActionButtons(StoreState state) override { actionButtons = state; }
   void setFieldVisible(bool visible) override { fieldVisible = visible; }
   void setSizeEntryText(const std::string& text) override { sizeEntry = text; }
+  void setGuides(const FieldGuides& shown) override { guides = shown; }
+  void showStoreCounts(std::size_t drawn, std::size_t stored) override {
+    storeCounts = {drawn, stored};
+  }
 
   // Start-up state of the window's controls.
   bool chooseFontButtonVisible = true;
@@ -126,6 +142,10 @@ class RecordingView : public EditorView {
   std::string drawnCode;
   std::string codeLabel;
   std::string sizeEntry = DrawingField::kInitialSizeEntry;
+  std::string title;
+  std::optional<std::int64_t> currentCharacter;
+  FieldGuides guides;
+  std::optional<std::pair<std::size_t, std::size_t>> storeCounts;
 };
 
 }  // namespace editor::testing

@@ -19,6 +19,7 @@
 
 #include "core/glyph_table.h"
 #include "qtsupport/qt_text.h"
+#include "qtsupport/window_font.h"
 #include "writer/app/folder_watch.h"
 #include "writer/app/help_link.h"
 #include "writer/app/machine_dialog.h"
@@ -32,22 +33,7 @@ namespace {
 constexpr const char* kUnsupportedFormat =
     "Не поддерживаемый формат файла!!!\r\n\r\nFile Type Not Supported";
 
-const QString kFontFamily = QStringLiteral("MS Sans Serif");
-
-// Where "MS Sans Serif" is missing: its successor, else a narrow face whose words and lines fit
-// the controls as the original's did (the common sans faces run wider and higher).
-void substituteFontFamily() {
-  if (QFont::substitutes(kFontFamily).isEmpty()) {
-    QFont::insertSubstitutions(kFontFamily, {QStringLiteral("Microsoft Sans Serif"),
-                                             QStringLiteral("DejaVu Sans Condensed")});
-  }
-}
-
-QFont windowFont(int pointSize, bool bold) {
-  QFont font(kFontFamily, pointSize);
-  font.setBold(bold);
-  return font;
-}
+using qtsupport::windowFont;
 
 template <typename Widget>
 Widget* place(Widget* widget, const char* name, const QRect& geometry) {
@@ -122,7 +108,6 @@ QIcon programIcon() {
 }  // namespace
 
 MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment.dialogs) {
-  substituteFontFamily();
   setWindowTitle(QStringLiteral("Penscribe"));
   setWindowIcon(programIcon());
   setFont(windowFont(8, false));
