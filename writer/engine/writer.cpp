@@ -58,6 +58,14 @@ struct Writer::Parts : FormulaReporter,
     }
   }
   bool characterInProgress() const { return font.isWalking() || nextCanvasTimer->isActive(); }
+  // The Save button likewise: a glyph being walked is finished first, so no file ends inside it.
+  void saveRequested() {
+    if (font.isWalking()) {
+      saveAfterGlyph = true;
+    } else {
+      files.saveOutput();
+    }
+  }
   void stopRun() {
     if (runState == RunState::Running) toggleRunState();
   }
@@ -134,6 +142,10 @@ struct Writer::Parts : FormulaReporter,
   void onGlyphDone() override {
     progress.charactersDone = static_cast<std::size_t>(walker.position());
     layout.advanceCharacter();
+    if (saveAfterGlyph) {
+      saveAfterGlyph = false;
+      files.saveOutput();
+    }
     if (runState == RunState::Running) walker.step();
   }
 
@@ -161,6 +173,7 @@ struct Writer::Parts : FormulaReporter,
   // State.
   RunState runState = RunState::Stopped;
   int autoSaveFlag = 0;
+  bool saveAfterGlyph = false;  // Save was pressed while a glyph was being walked
   std::string currentCharacter;
   RunProgress progress;
 };
@@ -186,7 +199,7 @@ void Writer::start() {
 }
 
 void Writer::toggleRunState() { parts_->toggleRunState(); }
-void Writer::saveOutput() { parts_->files.saveOutput(); }
+void Writer::saveOutput() { parts_->saveRequested(); }
 void Writer::erase() { parts_->eraseRequested(); }
 
 bool Writer::chooseFont(const std::string& path) {

@@ -42,7 +42,7 @@ class Writer {
 
   // The user's actions.
   void toggleRunState();
-  void saveOutput();  // the Save button
+  void saveOutput();  // the Save button; during a glyph, once the glyph is complete
   void erase();       // the Erase button
   // The font dialog's choice: false when the name is not accepted (the window then shows its
   // message); a missing file loads nothing.

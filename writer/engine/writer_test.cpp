@@ -155,6 +155,25 @@ TEST(Writer, ResumingWaitsForTheGlyphBeingDrawn) {
   }
 }
 
+// Save pressed while a glyph is drawn writes the file once the glyph is complete.
+TEST(Writer, SaveWaitsForTheGlyphBeingDrawn) {
+  WriterHarness h(initialSettings(1));
+  Writer& writer = h.start();
+  writer.editText("II");
+  writer.toggleRunState();
+  h.clock.advanceBy(milliseconds(2));
+  writer.saveOutput();
+  EXPECT_EQ(h.file("1.nc"), "<missing>");
+  h.clock.advanceBy(milliseconds(3));
+  EXPECT_EQ(h.file("1.nc"), kWorkedExampleFile);
+  h.clock.runUntilIdle();
+  EXPECT_EQ(std::vector<std::string>(writer.outputLines().begin(), writer.outputLines().end()),
+            (std::vector<std::string>{"G0  X4 Y380 Z4 ", "G1  Z1 ", "G1  X4 Y390 ", "G0  Z4 "}));
+  // Between glyphs it saves at once.
+  writer.saveOutput();
+  EXPECT_NE(h.file("2.nc"), "<missing>");
+}
+
 TEST(Writer, KeepsTheLinesAndSaysSoWhenTheFileCannotBeWritten) {
   WriterHarness h;
   std::filesystem::remove_all(h.home.path() / "G-c");
