@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "editor/app/drawing_surface.h"
+#include "editor/app/sample_preview.h"
 #include "editor/engine/stroke_simplifier.h"
 #include "qtsupport/qt_text.h"
 #include "qtsupport/window_font.h"
@@ -75,7 +76,8 @@ MainWindow::MainWindow(core::Scheduler& scheduler, EditorDialogs& dialogs)
   initIconResource();
   setWindowIcon(QIcon(QStringLiteral(":/icons/strokesmith.png")));
   setFont(windowFont(8, false));
-  setGeometry(10, 10, 768, 599);
+  // Taller than the original 599 pixels by the sample line below the stored code.
+  setGeometry(10, 10, 768, 700);
 
   characterList_->setObjectName(QStringLiteral("characterList"));
   characterList_->setGeometry(15, 39, 75, 440);
@@ -93,6 +95,7 @@ MainWindow::MainWindow(core::Scheduler& scheduler, EditorDialogs& dialogs)
 
   buildDrawingField();
   buildFileButtons();
+  buildSample();
   session_ = std::make_unique<EditorSession>(scheduler, dialogs, static_cast<EditorView&>(*this),
                                              static_cast<Surface&>(*surface_));
   surface_->attachCapture(session_->field().capture());
@@ -160,6 +163,17 @@ void MainWindow::buildFileButtons() {
   storeCountsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+// Under the stored code: a text drawn with the font as edited, as the writer lays it out.
+void MainWindow::buildSample() {
+  sampleTextEdit_ = new QLineEdit(qtsupport::fromCp1251(EditorSession::kInitialSampleText), this);
+  sampleTextEdit_->setObjectName(QStringLiteral("sampleTextEdit"));
+  sampleTextEdit_->setGeometry(20, 562, 720, 20);
+  sampleTextEdit_->setPlaceholderText(qtsupport::caption("Образец текста / Sample text"));
+  samplePreview_ = new SamplePreview(this);
+  samplePreview_->setObjectName(QStringLiteral("samplePreview"));
+  samplePreview_->setGeometry(20, 586, 720, 104);
+}
+
 void MainWindow::connectControls() {
   connect(chooseFontButton_, &QPushButton::clicked, this, [this] { session_->chooseFont(); });
   connect(overwriteButton_, &QPushButton::clicked, this, [this] { session_->overwrite(); });
@@ -181,6 +195,8 @@ void MainWindow::connectControls() {
           [this](const QString& text) { session_->drawnCodeEdited(qtsupport::toCp1251(text)); });
   connect(sizeEntry_, &QLineEdit::textEdited, this,
           [this](const QString& text) { session_->sizeEntryEdited(qtsupport::toCp1251(text)); });
+  connect(sampleTextEdit_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { session_->sampleTextEdited(qtsupport::toCp1251(text)); });
   connect(toleranceEntry_, &QLineEdit::textEdited, this, [this](const QString& text) {
     session_->simplifyToleranceEdited(qtsupport::toCp1251(text));
   });
@@ -256,6 +272,10 @@ void MainWindow::setGuides(const FieldGuides& guides) { surface_->setGuides(guid
 void MainWindow::showStoreCounts(std::size_t drawn, std::size_t stored) {
   storeCountsLabel_->setText(
       qtsupport::caption("Команд: %1 → %2\r\nCommands: %1 → %2").arg(drawn).arg(stored));
+}
+
+void MainWindow::showSample(const std::vector<SampleSegment>& segments) {
+  samplePreview_->setSegments(segments);
 }
 
 }  // namespace editor

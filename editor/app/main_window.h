@@ -17,6 +17,7 @@ class QPushButton;
 namespace editor {
 
 class DrawingSurface;
+class SamplePreview;
 
 // The editor's main window: its controls at their fixed places, widget events forwarded to the
 // editor's logic, and the logic's view calls shown on the widgets.
@@ -36,6 +37,7 @@ class MainWindow : public QWidget, private EditorView {
  private:
   void buildDrawingField();
   void buildFileButtons();
+  void buildSample();
   void connectControls();
 
   // EditorView
@@ -54,6 +56,7 @@ class MainWindow : public QWidget, private EditorView {
   void setSizeEntryText(const std::string& text) override;
   void setGuides(const FieldGuides& guides) override;
   void showStoreCounts(std::size_t drawn, std::size_t stored) override;
+  void showSample(const std::vector<SampleSegment>& segments) override;
 
   QPushButton* chooseFontButton_;
   QLineEdit* drawnCodeEdit_;
@@ -73,6 +76,8 @@ class MainWindow : public QWidget, private EditorView {
   DrawingSurface* surface_ = nullptr;
   QLineEdit* sizeEntry_ = nullptr;
   QLineEdit* toleranceEntry_ = nullptr;
+  QLineEdit* sampleTextEdit_ = nullptr;
+  SamplePreview* samplePreview_ = nullptr;
   std::unique_ptr<EditorSession> session_;
 };
 

@@ -13,6 +13,7 @@
 #include "core/file_io.h"
 #include "core/virtual_clock.h"
 #include "editor/app/drawing_surface.h"
+#include "editor/app/sample_preview.h"
 #include "editor/engine/test_fakes.h"
 #include "testing/temp_dir.h"
 
@@ -91,7 +92,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, StartsWithTheControlsInPlaceAndOnlyTheFontButtonShown) {
   EXPECT_EQ(window.windowTitle(), "Strokesmith ");
-  EXPECT_EQ(window.geometry(), QRect(10, 10, 768, 599));
+  EXPECT_EQ(window.geometry(), QRect(10, 10, 768, 700));
   EXPECT_EQ(window.font().family(), "MS Sans Serif");
   struct Control {
     const char* name;
@@ -173,6 +174,22 @@ TEST_F(MainWindowTest, UndoAndRedoKeysTakeBackAStrokeAndBringItAgain) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(list->currentRow(), 67);
   EXPECT_EQ(drawnCode(), "G0 X20 Y0 Z4|G1 Z0|G1 X20 Y0|G0 Z4|");
+}
+
+TEST_F(MainWindowTest, SampleTextShowsUnderTheFieldAsTheWriterDrawsIt) {
+  openFontAndChoose(65);
+  auto* preview = window.findChild<SamplePreview*>(QStringLiteral("samplePreview"));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->isVisible());
+  auto* text = child<QLineEdit>("sampleTextEdit");
+  text->clear();
+  QTest::keyClicks(text, "AA");
+  EXPECT_EQ(preview->segments(), layOutSample(window.session().fontStore(), "AA"));
+  EXPECT_EQ(preview->segments().size(), 4u);
+  const QImage shown = preview->grab().toImage();
+  // 'A' from (1, 2) to (3, 2): pixels (2..6, 36) at twice the size.
+  EXPECT_EQ(shown.pixelColor(4, 36).blue(), 255);
+  EXPECT_EQ(shown.pixelColor(4, 60), QColor(192, 220, 192));
 }
 
 TEST_F(MainWindowTest, AMegabyteLineIsShownShort) {

@@ -161,7 +161,15 @@ bool EditorSession::close() {
 void EditorSession::fontChanged() {
   metrics_ = measureFont(fontStore_);
   view_.setTitle(document_.title(fontStore_));
+  showSample();
 }
+
+void EditorSession::sampleTextEdited(std::string text) {
+  sampleText_ = std::move(text);
+  showSample();
+}
+
+void EditorSession::showSample() { view_.showSample(layOutSample(fontStore_, sampleText_)); }
 
 void EditorSession::updateGuides() {
   std::optional<double> advance;

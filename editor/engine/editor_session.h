@@ -42,6 +42,7 @@ class EditorSession : private CaptureListener,
   static constexpr const char* kUnsupportedTypeMessage =
       "Тип файла не поддерживается\r\nFile Type Not Supported";
   static constexpr std::int32_t kChosenSizeEntry = 10;
+  static constexpr const char* kInitialSampleText = "The quick brown fox";
 
   EditorSession(core::Scheduler& scheduler, EditorDialogs& dialogs, EditorView& view,
                 Surface& surface);
@@ -68,6 +69,8 @@ class EditorSession : private CaptureListener,
   // it belongs to; that character is shown.
   void undo();
   void redo();
+  // The sample text (Windows-1251 bytes) is drawn again with the font as edited.
+  void sampleTextEdited(std::string text);
   // The tolerance entry's text (field pixels); a text that is not a number >= 0 keeps the last.
   void simplifyToleranceEdited(const std::string& text);
   // True when written.
@@ -93,6 +96,7 @@ class EditorSession : private CaptureListener,
   void showCharacter(std::int64_t index);
   void apply(const GlyphEdit& edit, bool forward);
   void fontChanged();
+  void showSample();
   void updateGuides();
 
   // CaptureListener
@@ -118,6 +122,7 @@ class EditorSession : private CaptureListener,
   FontMetrics metrics_;
   std::optional<std::int64_t> selectedCode_;
   std::string storedCode_;  // the text of the stored-code edit
+  std::string sampleText_ = kInitialSampleText;
   DrawingField field_;
   GlyphWalker walker_;
   GlyphStore store_;

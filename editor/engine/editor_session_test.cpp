@@ -378,6 +378,25 @@ TEST_F(EditorSessionTest, GuidesShowTheFontsHeightsAndTheGlyphsAdvance) {
   EXPECT_EQ(view.guides.advanceColumn, 100);  // ink 2 to 8, margin 2 repeated
 }
 
+TEST_F(EditorSessionTest, SampleTextIsDrawnWithTheFontAsEdited) {
+  openFont(fontPath);
+  session.sampleTextEdited("AB");
+  // 'A' draws from (1, 2) to (3, 2) on the first line, base row 20; 'B' is not a glyph yet.
+  const std::vector<SampleSegment> onlyA{{{1, 18}, {1, 18}}, {{1, 18}, {3, 18}}};
+  EXPECT_EQ(view.sample, onlyA);
+
+  session.chooseCharacter(66);
+  session.overwrite();
+  session.drawnCodeEdited("G0 X0 Y0 Z4|G1 Z0|G1 X1 Y0|G0 Z4|");
+  session.confirm();
+  std::vector<SampleSegment> withB = onlyA;
+  withB.push_back({{3, 20}, {3, 20}});  // 'B' starts where 'A' reached
+  withB.push_back({{3, 20}, {4, 20}});
+  EXPECT_EQ(view.sample, withB);
+  session.undo();
+  EXPECT_EQ(view.sample, onlyA);
+}
+
 TEST_F(EditorSessionTest, RedrawFormulaFailureShowsTheEditorMessage) {
   openFont(fontPath);
   session.chooseCharacter(65);

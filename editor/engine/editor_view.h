@@ -7,6 +7,7 @@
 
 #include "editor/engine/field_guides.h"
 #include "editor/engine/glyph_store.h"
+#include "editor/engine/sample_line.h"
 
 namespace editor {
 
@@ -34,6 +35,8 @@ class EditorView {
   virtual void setGuides(const FieldGuides& guides) = 0;
   // The last store: commands drawn and commands stored.
   virtual void showStoreCounts(std::size_t drawn, std::size_t stored) = 0;
+  // The sample text as the writer draws it with the font as edited.
+  virtual void showSample(const std::vector<SampleSegment>& segments) = 0;
 };
 
 }  // namespace editor

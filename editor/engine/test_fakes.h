@@ -130,6 +130,7 @@ class RecordingView : public EditorView {
   void showStoreCounts(std::size_t drawn, std::size_t stored) override {
     storeCounts = {drawn, stored};
   }
+  void showSample(const std::vector<SampleSegment>& segments) override { sample = segments; }
 
   // Start-up state of the window's controls.
   bool chooseFontButtonVisible = true;
@@ -145,6 +146,7 @@ class RecordingView : public EditorView {
   std::string title;
   std::optional<std::int64_t> currentCharacter;
   FieldGuides guides;
+  std::vector<SampleSegment> sample;
   std::optional<std::pair<std::size_t, std::size_t>> storeCounts;
 };
 
