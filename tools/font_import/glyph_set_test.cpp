@@ -83,7 +83,7 @@ TEST(GlyphSetTest, ADamagedLibreCadGlyphThatWouldBePlacedFailsThePlacing) {
 
   GlyphSet taken;
   taken.place('B', StrokeGlyph{{}, 1});  // a glyph from an earlier source stands in for it
-  EXPECT_EQ(placeLibreCadGlyphs(taken, *font, &error), 1);
+  EXPECT_EQ(placeLibreCadGlyphs(taken, *font, &error), 2);  // A and the space
 }
 
 }  // namespace

@@ -273,6 +273,8 @@ std::optional<LibreCadFont> LibreCadFont::parse(std::string_view text, double to
       section->fault = reader.fault();
     }
   }
+  // LibreCAD spaces words by the word spacing whether or not the font has a glyph for the space.
+  font.sections_.try_emplace(U' ', Section{});
   font.checkReferences();
   return font;
 }

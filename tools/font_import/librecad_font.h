@@ -37,7 +37,8 @@ class LibreCadFont {
   double letterSpacing() const { return letterSpacing_; }
   double wordSpacing() const { return wordSpacing_; }
 
-  // The Unicode code points of the font's glyphs, damaged ones included, in ascending order.
+  // The Unicode code points of the font's glyphs, damaged ones included, in ascending order. The
+  // space is always among them: without a glyph of its own it is the word spacing alone.
   std::vector<char32_t> codes() const;
 
   // What is wrong with a glyph or a glyph it refers to ("line 12: bad number 'x1' ..."), or

@@ -55,6 +55,9 @@ TEST(LibreCadFontTest, WithoutHeaderLibreCadDefaultsHold) {
   EXPECT_EQ(font.letterSpacing(), 3);
   EXPECT_EQ(font.wordSpacing(), 6.75);
   EXPECT_EQ(font.glyph(U'1')->advance, 3);
+  // A font without a space glyph spaces words all the same, as LibreCAD does.
+  EXPECT_EQ(font.codes(), (std::vector<char32_t>{U' ', U'1'}));
+  EXPECT_EQ(font.glyph(U' '), (StrokeGlyph{{}, 6.75}));
 }
 
 TEST(LibreCadFontTest, QuirksOfTheShippedFontsAreRead) {

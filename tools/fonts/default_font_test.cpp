@@ -118,6 +118,7 @@ TEST(DefaultFontTest, GostFontDrawsLatinAndRussianAtTheDefaultFontsCapitalHeight
   for (const int code : requiredCodes()) {
     EXPECT_TRUE(core::isDefinedGlyph(gost.line(code))) << code;
   }
+  EXPECT_TRUE(core::isDefinedGlyph(gost.line(' ')));
   for (const int code : {int{'H'}, 205 /* Н */}) {
     const auto gostBox = fontimport::inkBounds(fontimport::readGlyphCode(gost.line(code)));
     const auto defaultBox =

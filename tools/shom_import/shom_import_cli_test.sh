@@ -22,7 +22,8 @@ line() { sed -n "$(($1 + 1))p" "$work/mixed.shom" | tr -d '\r'; }
   || fail "Д is not at code 196: $(line 196)"
 [ "$(line 33)" = 'G0 X0 Y14.7 Z4|G1 Z0|G1 X0 Y3.27|G0 Z4|G0 X4.9 Y0 Z4|' ] \
   || fail "! is not the .lff glyph, which came first: $(line 33)"
-[ -n "$(line 32)" ] || fail "the space of the .jhf is missing"
+# The .lff has no space glyph, yet spaces words by its word spacing (6 units), as LibreCAD does.
+[ "$(line 32)" = 'G0 X9.8 Y0 Z4|' ] || fail "the space is not the word spacing: $(line 32)"
 
 # Damaged files: exit status 1, the file and line on stderr, no font written.
 damaged() {

@@ -1,5 +1,6 @@
 #include "writer/app/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -94,6 +95,21 @@ QString textAreaText(const std::string& bytes) {
   return text;
 }
 
+// "Нет в шрифте: 2 — Ж, Щ / Missing from the font: 2", naming the first few characters; empty
+// when none is missing.
+QString missingCharactersText(const std::vector<unsigned char>& codes) {
+  if (codes.empty()) return {};
+  constexpr std::size_t kNamed = 12;
+  QStringList named;
+  for (std::size_t i = 0; i < codes.size() && i < kNamed; ++i) {
+    named << qtsupport::fromCp1251(std::string(1, static_cast<char>(codes[i])));
+  }
+  if (codes.size() > kNamed) named << QStringLiteral("…");
+  const QString count = QString::number(codes.size());
+  return QStringLiteral("Нет в шрифте: %1 — %2   Missing from the font: %1")
+      .arg(count, named.join(QStringLiteral(", ")));
+}
+
 // A blue stroke on the pale green canvas: the window's icon.
 QIcon programIcon() {
   QPixmap picture(32, 32);
@@ -122,6 +138,7 @@ MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment
   helpLink_->adjustSize();
   statusArea_ = new StatusArea(this);
   progressField_ = statusArea_->addField("progressField");
+  missingCharactersField_ = statusArea_->addField("missingCharactersField");
 
   // Files dropped anywhere on the window are texts for the text area, never content for the
   // widget under the mouse.
@@ -198,6 +215,11 @@ void MainWindow::buildBottomRow() {
           Qt::AlignLeft, true);
   penDownField_ = field(this, "penDownField", "Z1", QRect(162, 515, 115, 20));
 
+  alsoSvgBox_ = place(new QCheckBox(QStringLiteral("also SVG"), this), "alsoSvgBox",
+                      QRect(890, 478, 215, 20));
+  alsoSvgBox_->setToolTip(
+      QStringLiteral("Write an SVG drawing of each G-code file's strokes beside it"));
+
   outputModel_ = new OutputListModel(this);
   outputList_ = place(new QListView(this), "outputList", QRect(890, 60, 215, 410));
   outputList_->setModel(outputModel_);
@@ -223,6 +245,8 @@ void MainWindow::connectControls() {
           [this](const QString& text) { writer_->editPenDownCode(qtsupport::toCp1251(text)); });
   connect(penUpField_, &QLineEdit::textEdited, this,
           [this](const QString& text) { writer_->editPenUpCode(qtsupport::toCp1251(text)); });
+  // clicked reports the user's clicks only, not the state loaded from the settings file.
+  connect(alsoSvgBox_, &QCheckBox::clicked, this, [this](bool on) { writer_->editAlsoSvg(on); });
   for (std::size_t index = 0; index < kSettingCount; ++index) {
     QLineEdit* edit = settingFields_[index];
     connect(edit, &QLineEdit::textEdited, this, [this, edit, index](const QString& text) {
@@ -330,6 +354,13 @@ void MainWindow::penCodesLoaded(const std::string& penDown, const std::string& p
 }
 
 void MainWindow::saveButtonVisibilityChanged(bool visible) { saveButton_->setVisible(visible); }
+
+void MainWindow::alsoSvgLoaded(bool on) { alsoSvgBox_->setChecked(on); }
+
+// A count in the status bar, never a message box: it changes with every keystroke.
+void MainWindow::missingCharactersChanged(const std::vector<unsigned char>& codes) {
+  missingCharactersField_->setText(missingCharactersText(codes));
+}
 
 void MainWindow::queueItemAppended(const std::string& path) {
   queueList_->addItem(QFile::decodeName(path.c_str()));

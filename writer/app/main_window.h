@@ -15,6 +15,7 @@
 #include "writer/engine/writer_view.h"
 
 class QAbstractButton;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -83,6 +84,8 @@ class MainWindow : public QWidget, private WriterView {
   void settingTextChanged(SettingField field, const std::string& text) override;
   void penCodesLoaded(const std::string& penDown, const std::string& penUp) override;
   void saveButtonVisibilityChanged(bool visible) override;
+  void alsoSvgLoaded(bool on) override;
+  void missingCharactersChanged(const std::vector<unsigned char>& codes) override;
   void queueItemAppended(const std::string& path) override;
   void queueCleared() override;
   void queueItemSelected(std::size_t index) override;
@@ -104,8 +107,10 @@ class MainWindow : public QWidget, private WriterView {
   QPushButton* machineButton_ = nullptr;
   QLineEdit* penUpField_ = nullptr;
   QLineEdit* penDownField_ = nullptr;
+  QCheckBox* alsoSvgBox_ = nullptr;
   StatusArea* statusArea_ = nullptr;
   QLabel* progressField_ = nullptr;
+  QLabel* missingCharactersField_ = nullptr;
   QTimer* progressTimer_ = nullptr;
   QElapsedTimer sinceStart_;
   ProgressReport progressReport_;

@@ -1,8 +1,10 @@
 #include "writer/batch/batch_run.h"
 
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 
+#include "core/cp1251.h"
 #include "core/file_io.h"
 #include "core/virtual_clock.h"
 #include "writer/engine/text_queue.h"
@@ -58,18 +60,34 @@ class BatchView : public WriterView {
   std::ostream& out_;
 };
 
+// Names each character of the text just loaded that the font lacks, once.
+void reportMissingCharacters(const Writer& writer, const std::string& file, std::ostream& err) {
+  const std::string source = file == "-" ? "standard input" : file;
+  for (const unsigned char code : writer.missingCharacters()) {
+    char unicode[16];
+    std::snprintf(unicode, sizeof unicode, "U+%04X",
+                  static_cast<unsigned>(core::cp1251::toUnicode(code)));
+    err << "penscribe: " << source << ": the font has no glyph for '"
+        << core::cp1251::toUtf8(std::string(1, static_cast<char>(code))) << "' (" << int{code}
+        << ", " << unicode << ")\n";
+  }
+}
+
 }  // namespace
 
 std::string batchUsage() {
   return "Usage: penscribe [--home DIR]              the window\n"
-         "       penscribe --batch [--home DIR] [FILE ...]\n"
+         "       penscribe --batch [--home DIR] [--svg] [FILE ...]\n"
          "\n"
          "Writes G-code for each text FILE in order ('-' or none: standard input) with the\n"
          "settings of DIR/pysk.ini and the font DIR/Fonts/1.shom, or DIR/Fonts/NAME.shom for a\n"
          "file named like 'note-NAME.txt'. Files go to DIR/G-c/1.nc, 2.nc, ... (one per full\n"
          "canvas and, when \"flag avto sohr\" is 0, one per text); their paths are printed.\n"
-         "DIR is the folder that holds the program unless --home names another.\n"
+         "DIR is the folder that holds the program unless --home names another. Characters\n"
+         "of a text that the font has no glyph for are named on stderr.\n"
          "\n"
+         "  --svg       also write an SVG drawing of each file's strokes beside it (N.svg),\n"
+         "              as the window's \"also SVG\" does\n"
          "  --help      this text\n"
          "  --version   the program's version\n";
 }
@@ -77,8 +95,13 @@ std::string batchUsage() {
 int runBatch(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
              FileTrash& trash, BatchStreams streams) {
   std::vector<std::string> files;
+  bool svg = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--batch") continue;
+    if (args[i] == "--svg") {
+      svg = true;
+      continue;
+    }
     if (args[i] == "--home") {
       ++i;  // the caller has taken DIR as the program folder
       continue;
@@ -107,6 +130,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   if (folder.empty() || folder.back() != '/') folder += '/';
   Writer writer(WriterEnvironment{clock, questions, preview, trash, view, folder});
   writer.start();
+  if (svg) writer.enableSvgForThisRun();
   if (writer.fontLineCount() == 0) {
     streams.err << "penscribe: no font in " << folder << "Fonts/1.shom: the text draws nothing\n";
   }
@@ -127,6 +151,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
       }
       writer.loadTextFile(file);
     }
+    if (!writer.text().empty()) reportMissingCharacters(writer, file, streams.err);
     writer.toggleRunState();
     clock.runUntilIdle();
     if (questions.formulaFailed) return 1;

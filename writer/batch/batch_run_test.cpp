@@ -119,5 +119,30 @@ TEST_F(BatchTest, TakesEveryNextCanvasOfALongText) {
   EXPECT_EQ(home_.file("5.nc").substr(0, 16), "G0  X2 Y380 Z4 \r");
 }
 
+TEST_F(BatchTest, NamesTheCharactersTheFontLacksOncePerText) {
+  write("a.txt", "I\xC6I\xC6\r\nI\xA9");  // Ж twice and ©, in Windows-1251
+  write("b.txt", "I");
+  const BatchRun result = run({path("a.txt"), path("b.txt")}, "");
+  EXPECT_EQ(result.status, 0);  // the text is written all the same
+  EXPECT_EQ(result.err, "penscribe: " + path("a.txt") +
+                            ": the font has no glyph for '\xD0\x96' (198, U+0416)\n"
+                            "penscribe: " +
+                            path("a.txt") +
+                            ": the font has no glyph for '\xC2\xA9' (169, U+00A9)\n");
+  const BatchRun input = run({"-"}, "x");
+  EXPECT_EQ(input.err, "penscribe: standard input: the font has no glyph for 'x' (120, U+0078)\n");
+}
+
+TEST_F(BatchTest, SvgWritesADrawingBesideEveryFileWithoutChangingTheSettings) {
+  write("a.txt", "I");
+  const std::string settings = testing::initialSettings();
+  const BatchRun result = run({"--batch", "--svg", path("a.txt")});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, path("G-c/1.nc") + "\n" + path("G-c/1.svg") + "\n");
+  EXPECT_NE(home_.file("1.svg").find("<polyline points=\"2,20 2,10\"/>"), std::string::npos);
+  EXPECT_EQ(core::readWholeFile(home_.home.path() / "pysk.ini"), settings);
+  EXPECT_EQ(run({path("a.txt")}).out, path("G-c/1.nc") + "\n");  // without --svg: G-code only
+}
+
 }  // namespace
 }  // namespace writer

@@ -1,15 +1,23 @@
 #include "writer/engine/output_files.h"
 
+#include <cmath>
+
 #include "core/file_io.h"
 #include "core/number_text.h"
 #include "core/profile_file.h"
 #include "core/text_rules.h"
+#include "writer/engine/svg_drawing.h"
 
 namespace writer {
 
+namespace {
+constexpr std::string_view kLinesStay = "The lines stay in the output list.";
+}  // namespace
+
 OutputFiles::OutputFiles(std::filesystem::path programFolder, core::Scheduler& scheduler,
                          OutputList& output, const HeaderFooter& headerFooter, FileTrash& trash,
-                         WriterQuestions& questions, FormulaReporter& reporter, WriterView& view)
+                         WriterQuestions& questions, FormulaReporter& reporter, WriterView& view,
+                         LayoutSettings& settings, const SvgSetting& svg)
     : programFolder_(std::move(programFolder)),
       output_(output),
       headerFooter_(headerFooter),
@@ -17,6 +25,8 @@ OutputFiles::OutputFiles(std::filesystem::path programFolder, core::Scheduler& s
       questions_(questions),
       reporter_(reporter),
       view_(view),
+      settings_(settings),
+      svg_(svg),
       clearTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
                                         [this] { output_.removeSaved(); })) {}
 
@@ -33,29 +43,44 @@ void OutputFiles::saveOutput() {
   if (!number) return;
   const std::filesystem::path path = pathOf(*number);
   if (output_.unsavedCount() > 0) {
-    if (!writeFile(path)) return;  // the lines stay in the list for another try
+    std::string bytes;
+    for (const std::string& line : headerFooter_.headerLines()) bytes.append(line).append("\r\n");
+    for (const std::string& line : output_.unsavedLines()) bytes.append(line).append("\r\n");
+    for (const std::string& line : headerFooter_.footerLines()) bytes.append(line).append("\r\n");
+    if (!writeFile(path, bytes, kLinesStay)) return;  // the lines stay for another try
+    if (svg_.enabled()) writeDrawing(std::filesystem::path(path).replace_extension("svg"));
     output_.markSaved();
   }
   if (!clearTimer_->isActive()) clearTimer_->start(std::chrono::milliseconds(90));
 }
 
-bool OutputFiles::writeFile(const std::filesystem::path& path) {
+void OutputFiles::writeDrawing(const std::filesystem::path& path) {
+  const double width = settings_.canvasWidth().toReal();
+  const double height = settings_.canvasHeight().toReal();
+  if (!(std::isfinite(width) && width > 0 && std::isfinite(height) && height > 0)) {
+    const std::string shown = path.lexically_normal().string();
+    questions_.reportProblem("Холст без размера: " + shown + " не записан\r\nThe canvas has no " +
+                             "size, so " + shown + " is not written.");
+    return;
+  }
+  writeFile(path, svgDrawing(penDownRuns(output_.unsavedSteps()), width, height),
+            "Файл G-кода записан.\r\nThe G-code file is written.");
+}
+
+bool OutputFiles::writeFile(const std::filesystem::path& path, std::string_view bytes,
+                            std::string_view consequence) {
   const std::string shown = path.lexically_normal().string();
   if (!writtenSinceStart_.contains(path) && core::isExistingFile(path) &&
       !trash_.moveToTrash(path)) {
     questions_.reportProblem("Не удалось убрать в корзину прежний файл " + shown +
                              "\r\nThe earlier file could not be moved to the trash: " + shown +
-                             "\r\nThe lines stay in the output list.");
+                             "\r\n" + std::string(consequence));
     return false;
   }
-  std::string bytes;
-  for (const std::string& line : headerFooter_.headerLines()) bytes.append(line).append("\r\n");
-  for (const std::string& line : output_.unsavedLines()) bytes.append(line).append("\r\n");
-  for (const std::string& line : headerFooter_.footerLines()) bytes.append(line).append("\r\n");
   std::string reason;
   if (!core::writeFileAtomically(path, bytes, &reason)) {
     questions_.reportProblem("Не удалось записать файл " + shown + "\r\nCould not write " + shown +
-                             " (" + reason + ").\r\nThe lines stay in the output list.");
+                             " (" + reason + ").\r\n" + std::string(consequence));
     return false;
   }
   writtenSinceStart_.insert(path);

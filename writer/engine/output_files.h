@@ -4,13 +4,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/formula.h"
 #include "core/scheduler.h"
 #include "writer/engine/file_trash.h"
 #include "writer/engine/formula_reporter.h"
 #include "writer/engine/header_footer.h"
+#include "writer/engine/layout_settings.h"
 #include "writer/engine/output_list.h"
+#include "writer/engine/svg_setting.h"
 #include "writer/engine/writer_questions.h"
 #include "writer/engine/writer_view.h"
 
@@ -19,13 +22,15 @@ namespace writer {
 // Writes the output list to numbered files "G-c/N.nc" in the program folder, between the
 // machine's header and footer lines when the user has set them. The saved lines
 // leave the list 90 ms after a save that wrote them; a save that could not be written is
-// reported and keeps its lines. A file left by an earlier start is moved to the trash before
-// its number is written again.
+// reported and keeps its lines. With "also SVG" on, an SVG drawing of the same lines' strokes on
+// the canvas goes to "G-c/N.svg" beside each "N.nc". A file left by an earlier start is moved to
+// the trash before its number is written again.
 class OutputFiles {
  public:
   OutputFiles(std::filesystem::path programFolder, core::Scheduler& scheduler, OutputList& output,
               const HeaderFooter& headerFooter, FileTrash& trash, WriterQuestions& questions,
-              FormulaReporter& reporter, WriterView& view);
+              FormulaReporter& reporter, WriterView& view, LayoutSettings& settings,
+              const SvgSetting& svg);
 
   // Takes the next number and writes the lines not saved yet to its file (nothing is written
   // when there are none, but the number is used all the same).
@@ -36,7 +41,11 @@ class OutputFiles {
  private:
   // The path of file number n.
   std::filesystem::path pathOf(const core::Value& number) const;
-  bool writeFile(const std::filesystem::path& path);
+  // Writes the bytes to the path, or reports why not and what follows; true when written.
+  bool writeFile(const std::filesystem::path& path, std::string_view bytes,
+                 std::string_view consequence);
+  // The SVG drawing of the unsaved lines beside their G-code file, or a report why not.
+  void writeDrawing(const std::filesystem::path& path);
 
   // Constant after construction.
   std::filesystem::path programFolder_;
@@ -46,6 +55,8 @@ class OutputFiles {
   WriterQuestions& questions_;
   FormulaReporter& reporter_;
   WriterView& view_;
+  LayoutSettings& settings_;
+  const SvgSetting& svg_;
   std::unique_ptr<core::Timer> clearTimer_;
   // State.
   core::Formula fileNumber_{"%1 + 1", 1, core::Formula::ResultKind::Real};

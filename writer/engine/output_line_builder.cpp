@@ -71,13 +71,20 @@ void OutputLineBuilder::appendLine(std::string_view command) {
 
 void OutputLineBuilder::appendLine(const std::vector<std::string>& fields) {
   std::string line;
+  PlotStep step;
   bool lowers = false;
   bool raises = false;
   for (const std::string& field : fields) {
     if (core::matchMask(field, "*G*", true))
       line += core::fillTemplate("%1  ", {core::Value(field)});
-    if (core::matchMask(field, "*X*", true)) line += core::fillTemplate("X%1 ", {layout_.absX()});
-    if (core::matchMask(field, "*Y*", true)) line += core::fillTemplate("Y%1 ", {layout_.absY()});
+    if (core::matchMask(field, "*X*", true)) {
+      line += core::fillTemplate("X%1 ", {layout_.absX()});
+      step.x = layout_.absX().toReal();
+    }
+    if (core::matchMask(field, "*Y*", true)) {
+      line += core::fillTemplate("Y%1 ", {layout_.absY()});
+      step.y = layout_.absY().toReal();
+    }
     if (core::matchMask(field, "*Z0*", true)) {
       line += core::fillTemplate("%1 ", {core::Value(penCodes_.penDown())});
       lowers = true;
@@ -87,13 +94,15 @@ void OutputLineBuilder::appendLine(const std::vector<std::string>& fields) {
       raises = true;
     }
   }
-  output_.append(std::move(line));
   // As the glyph reader does: a pen-down word wins over a pen-up word in the same command.
   if (lowers) {
     machinePen_ = core::PenState::Lowered;
+    step.pen = PlotStep::Pen::Lowered;
   } else if (raises) {
     machinePen_ = core::PenState::Raised;
+    step.pen = PlotStep::Pen::Raised;
   }
+  output_.append(std::move(line), step);
 }
 
 }  // namespace writer

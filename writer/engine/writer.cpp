@@ -7,11 +7,13 @@
 #include "writer/engine/font_loader.h"
 #include "writer/engine/header_footer.h"
 #include "writer/engine/line_layout.h"
+#include "writer/engine/missing_characters.h"
 #include "writer/engine/output_files.h"
 #include "writer/engine/output_line_builder.h"
 #include "writer/engine/output_list.h"
 #include "writer/engine/pen_codes.h"
 #include "writer/engine/preview_canvas.h"
+#include "writer/engine/svg_setting.h"
 #include "writer/engine/text_queue.h"
 #include "writer/engine/text_walker.h"
 
@@ -35,8 +37,9 @@ struct Writer::Parts : FormulaReporter,
         layout(settings, preview, *this, *this),
         output(env.view),
         builder(layout, settings, penCodes, preview, output),
+        svg(profile),
         files(env.programFolder, env.scheduler, output, headerFooter, env.trash, env.questions,
-              *this, env.view),
+              *this, env.view, settings, svg),
         font(env.programFolder, env.scheduler, env.questions, *this),
         walker(*this),
         queue(env.programFolder, env.scheduler, walker, env.trash, env.questions, *this, env.view,
@@ -68,6 +71,14 @@ struct Writer::Parts : FormulaReporter,
   }
   void stopRun() {
     if (runState == RunState::Running) toggleRunState();
+  }
+  // The characters of the text area that the font lacks, told to the view when they change. The
+  // emptied text area at the end of a run keeps the last text's count in view.
+  void updateMissingCharacters() {
+    std::vector<unsigned char> now = writer::missingCharacters(walker.text(), font.table());
+    if (now == missing) return;
+    missing = std::move(now);
+    env.view.missingCharactersChanged(missing);
   }
   void eraseRequested() {
     layout.resetLayout();
@@ -109,9 +120,10 @@ struct Writer::Parts : FormulaReporter,
   }
   void textEdited(const std::string& text) override { font.checkFontSelected(text); }
   void textReplaced(const std::string& text) override {
-    // A finished text, emptied at its end, keeps its count until the next text arrives.
+    // A finished text, emptied at its end, keeps its counts until the next text arrives.
     if (!text.empty()) countCharacters();
     env.view.textAreaReplaced(text);
+    if (!text.empty()) updateMissingCharacters();
   }
 
   // LayoutListener.
@@ -150,7 +162,10 @@ struct Writer::Parts : FormulaReporter,
   }
 
   // QueueListener.
-  void queuedFontFound(const std::filesystem::path& fontPath) override { font.loadFont(fontPath); }
+  void queuedFontFound(const std::filesystem::path& fontPath) override {
+    font.loadFont(fontPath);
+    updateMissingCharacters();
+  }
   void queuedTextLoaded() override { toggleRunState(); }
   bool runStopped() const override { return runState == RunState::Stopped; }
 
@@ -165,6 +180,7 @@ struct Writer::Parts : FormulaReporter,
   LineLayout layout;
   OutputList output;
   OutputLineBuilder builder;
+  SvgSetting svg;
   OutputFiles files;
   FontLoader font;
   TextWalker walker;
@@ -176,6 +192,7 @@ struct Writer::Parts : FormulaReporter,
   bool saveAfterGlyph = false;  // Save was pressed while a glyph was being walked
   std::string currentCharacter;
   RunProgress progress;
+  std::vector<unsigned char> missing;
 };
 
 Writer::Writer(WriterEnvironment environment)
@@ -194,6 +211,8 @@ void Writer::start() {
   p.env.view.penCodesLoaded(p.penCodes.penDown(), p.penCodes.penUp());
   p.autoSaveFlag = readAutoSaveFlag(p.profile);
   p.env.view.saveButtonVisibilityChanged(p.autoSaveFlag != 0);
+  p.svg.load();
+  p.env.view.alsoSvgLoaded(p.svg.enabled());
   p.font.loadDefaultFont();
   p.files.resetNumbering();
 }
@@ -205,15 +224,20 @@ void Writer::erase() { parts_->eraseRequested(); }
 bool Writer::chooseFont(const std::string& path) {
   if (!core::isAcceptedFontName(path)) return false;
   parts_->font.loadFont(path);
+  parts_->updateMissingCharacters();
   return true;
 }
 
 void Writer::loadTextFile(const std::filesystem::path& path) { parts_->walker.loadTextFile(path); }
-void Writer::loadFontFile(const std::filesystem::path& path) { parts_->font.loadFont(path); }
+void Writer::loadFontFile(const std::filesystem::path& path) {
+  parts_->font.loadFont(path);
+  parts_->updateMissingCharacters();
+}
 void Writer::loadText(std::string_view bytes) { parts_->walker.loadText(bytes); }
 void Writer::editText(std::string bytes) {
   parts_->walker.editText(std::move(bytes));
   parts_->countCharacters();
+  parts_->updateMissingCharacters();
 }
 
 void Writer::editSetting(SettingField field, std::string text, std::size_t caret) {
@@ -224,6 +248,8 @@ void Writer::editPenDownCode(std::string text) { parts_->penCodes.setPenDown(std
 void Writer::editPenUpCode(std::string text) { parts_->penCodes.setPenUp(std::move(text)); }
 bool Writer::editHeader(std::string_view text) { return parts_->headerFooter.setHeader(text); }
 bool Writer::editFooter(std::string_view text) { return parts_->headerFooter.setFooter(text); }
+void Writer::editAlsoSvg(bool on) { parts_->svg.set(on); }
+void Writer::enableSvgForThisRun() { parts_->svg.enableForThisRun(); }
 void Writer::fileAdded(const std::string& path) { parts_->queue.fileAdded(path); }
 
 RunState Writer::runState() const { return parts_->runState; }
@@ -241,5 +267,7 @@ std::filesystem::path Writer::watchedFolder() const { return parts_->queue.watch
 std::size_t Writer::queueLength() const { return parts_->queue.length(); }
 RunProgress Writer::progress() const { return parts_->progress; }
 std::size_t Writer::fontLineCount() const { return parts_->font.table().lineCount(); }
+bool Writer::alsoSvg() const { return parts_->svg.enabled(); }
+const std::vector<unsigned char>& Writer::missingCharacters() const { return parts_->missing; }
 
 }  // namespace writer

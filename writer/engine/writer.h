@@ -59,6 +59,9 @@ class Writer {
   // not be written.
   bool editHeader(std::string_view text);
   bool editFooter(std::string_view text);
+  // The check box "also SVG" (kept in the settings file), and the same for this run only.
+  void editAlsoSvg(bool on);
+  void enableSvgForThisRun();
   // A file was added to the watched folder "dat" (full path).
   void fileAdded(const std::string& path);
 
@@ -76,6 +79,9 @@ class Writer {
   std::size_t queueLength() const;
   std::size_t fontLineCount() const;
   RunProgress progress() const;
+  bool alsoSvg() const;
+  // The characters of the text area (or of the last text run) that the font lacks, each once.
+  const std::vector<unsigned char>& missingCharacters() const;
 
  private:
   struct Parts;

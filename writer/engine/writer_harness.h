@@ -63,11 +63,19 @@ struct RecordingView : WriterView {
     written.push_back(path.filename().string());
   }
   void queueItemSelected(std::size_t index) override { selected.push_back(index); }
+  void alsoSvgLoaded(bool on) override { alsoSvg = on; }
+  void missingCharactersChanged(const std::vector<unsigned char>& codes) override {
+    missing = codes;
+    ++missingChanges;
+  }
   std::string caption;
   bool saveButtonVisible = true;
   std::string settingTexts[5];
   std::vector<std::string> written;
   std::vector<std::size_t> selected;
+  bool alsoSvg = false;
+  std::vector<unsigned char> missing;
+  int missingChanges = 0;
 };
 
 // The settings of a first start with the writer's initial values.

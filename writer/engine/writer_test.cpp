@@ -283,5 +283,91 @@ TEST(Writer, EraseEmptiesTheOutputAndStartsAtTheTop) {
   EXPECT_EQ(writer.outputLines().front(), "G0  X2 Y380 Z4 ");
 }
 
+TEST(Writer, AlsoSvgDrawsEachFilesStrokesBesideIt) {
+  WriterHarness h(initialSettings() + "svg=1\r\n");
+  Writer& writer = h.start();
+  EXPECT_TRUE(h.view.alsoSvg);
+  h.run("II");
+  EXPECT_EQ(h.view.written, (std::vector<std::string>{"1.nc", "1.svg"}));
+  const std::string svg = h.file("1.svg");
+  // The canvas is 300 × 400; Y 380 and 390 are 20 and 10 from the top.
+  EXPECT_NE(svg.find("width=\"300mm\" height=\"400mm\" viewBox=\"0 0 300 400\""), std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<polyline points=\"2,20 2,10\"/>\n<polyline points=\"4,20 4,10\"/>\n</g>"),
+            std::string::npos)
+      << svg;
+
+  // Only the lines of its own file: the second text's drawing holds its one stroke.
+  h.clock.advanceBy(milliseconds(100));
+  h.run("I");
+  const std::string second = h.file("2.svg");
+  EXPECT_EQ(std::count(second.begin(), second.end(), '<'), 6) << second;
+  EXPECT_TRUE(writer.alsoSvg());
+}
+
+TEST(Writer, AlsoSvgIsOffUntilChosenAndOnlyTheWindowsChoiceIsKept) {
+  WriterHarness h;
+  Writer& writer = h.start();
+  EXPECT_FALSE(h.view.alsoSvg);
+  h.run("I");
+  EXPECT_EQ(h.view.written, (std::vector<std::string>{"1.nc"}));
+  const std::string settings = *core::readWholeFile(h.home / "pysk.ini");
+
+  writer.enableSvgForThisRun();  // penscribe --batch --svg
+  EXPECT_EQ(*core::readWholeFile(h.home / "pysk.ini"), settings);
+  h.clock.advanceBy(milliseconds(100));
+  h.run("I");
+  EXPECT_EQ(h.file("2.svg").substr(0, 5), "<?xml");
+
+  writer.editAlsoSvg(false);  // the check box
+  EXPECT_EQ(*core::readWholeFile(h.home / "pysk.ini"), settings + "svg=0\r\n");
+  h.clock.advanceBy(milliseconds(100));
+  h.run("I");
+  EXPECT_EQ(h.file("3.svg"), "<missing>");
+  writer.editAlsoSvg(true);
+  EXPECT_EQ(*core::readWholeFile(h.home / "pysk.ini"), settings + "svg=1\r\n");
+}
+
+TEST(Writer, AnSvgThatCannotBeWrittenIsReportedAndTheGcodeFileStands) {
+  WriterHarness h(initialSettings() + "svg=1\r\n");
+  std::filesystem::create_directories(h.home / "G-c" / "1.svg");  // in the way
+  Writer& writer = h.start();
+  h.run("I");
+  EXPECT_EQ(h.file("1.nc"), kWorkedExampleFile);
+  ASSERT_EQ(h.questions.log.size(), 1u);
+  EXPECT_NE(h.questions.log[0].find("Could not write"), std::string::npos) << h.questions.log[0];
+  EXPECT_NE(h.questions.log[0].find("The G-code file is written."), std::string::npos);
+  h.clock.advanceBy(milliseconds(100));
+  EXPECT_TRUE(writer.outputLines().empty());  // saved with the G-code file
+}
+
+TEST(Writer, TellsWhichCharactersOfTheTextTheFontLacks) {
+  WriterHarness h;
+  Writer& writer = h.start();
+  writer.editText("I\xC6I");  // Ж
+  EXPECT_EQ(h.view.missing, (std::vector<unsigned char>{0xC6}));
+  writer.editText("I\xC6I\xC6 ");
+  EXPECT_EQ(h.view.missing, (std::vector<unsigned char>{0xC6, ' '}));
+  const int changes = h.view.missingChanges;
+  writer.editText("I\xC6I\xC6 \xC6");  // nothing new: no news for the view
+  EXPECT_EQ(h.view.missingChanges, changes);
+
+  // Another font is judged at once.
+  core::writeFileAtomically(h.home / "Fonts/wide.shom",
+                            fontText({{0xC6, kGlyphI}, {' ', "G0 X5 Y0 Z4|"}}));
+  writer.loadFontFile(h.home / "Fonts/wide.shom");
+  EXPECT_EQ(h.view.missing, (std::vector<unsigned char>{'I'}));
+  EXPECT_EQ(writer.missingCharacters(), h.view.missing);
+
+  // The run's end empties the text area but the count of the text stays in view; the user's
+  // own emptying clears it.
+  writer.toggleRunState();
+  h.clock.runUntilIdle(10'000'000);
+  EXPECT_EQ(writer.text(), "");
+  EXPECT_EQ(h.view.missing, (std::vector<unsigned char>{'I'}));
+  writer.editText("");
+  EXPECT_TRUE(h.view.missing.empty());
+}
+
 }  // namespace
 }  // namespace writer

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/run_state.h"
@@ -27,6 +28,10 @@ class WriterView {
   // The pen-code fields were set from the settings file.
   virtual void penCodesLoaded(const std::string& /*penDown*/, const std::string& /*penUp*/) {}
   virtual void saveButtonVisibilityChanged(bool /*visible*/) {}
+  // The choice "also SVG" was read from the settings file.
+  virtual void alsoSvgLoaded(bool /*on*/) {}
+  // The characters of the text that the font lacks (Windows-1251 codes, each once) changed.
+  virtual void missingCharactersChanged(const std::vector<unsigned char>& /*codes*/) {}
   // The queue list: a path appended, the list cleared, an item selected.
   virtual void queueItemAppended(const std::string& /*path*/) {}
   virtual void queueCleared() {}
