@@ -26,6 +26,9 @@ DrawingSurface::DrawingSurface(QWidget* parent)
   picture_.fill(toQColor(kBackground));
   setFixedSize(kSurfaceWidth, kSurfaceHeight);
   setMouseTracking(true);  // moves without a button keep the start point on the cursor
+  // A click takes the focus from the edits, so Ctrl+Z after drawing undoes the drawing, not the
+  // typing in an edit.
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -233,8 +234,14 @@ void MainWindow::setCharacterListEntry(std::int64_t index, const std::string& en
 }
 
 void MainWindow::setCurrentCharacter(std::int64_t index) {
-  const QSignalBlocker quiet(characterList_);
-  characterList_->setCurrentRow(static_cast<int>(index));
+  const auto select = [this, row = static_cast<int>(index)] {
+    const QSignalBlocker quiet(characterList_);
+    characterList_->setCurrentRow(row);
+  };
+  select();
+  // A click on the list selects its row after reporting the change; selecting again once the
+  // click is handled keeps the list on the chosen character when the user kept the drawing.
+  QTimer::singleShot(0, this, select);
 }
 
 void MainWindow::setCodeEditsVisible(bool visible) {

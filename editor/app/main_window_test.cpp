@@ -168,11 +168,15 @@ TEST_F(MainWindowTest, UndoAndRedoKeysTakeBackAStrokeAndBringItAgain) {
   EXPECT_EQ(pixel(200, 200), kRed);
   EXPECT_EQ(drawnCode(), "G0 X20 Y0 Z4|G1 Z0|G1 X20 Y0|G0 Z4|");
 
-  // Another character asks first; Cancel keeps the drawing and the list on 67.
+  // A click on another character asks first; Cancel keeps the drawing and the list on 67.
   auto* list = child<QListWidget>("characterList");
-  list->setCurrentRow(65);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(66)).center());
   ASSERT_EQ(dialogs.messages.size(), 1u);
+  QCoreApplication::processEvents();
   EXPECT_EQ(list->currentRow(), 67);
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->row(list->selectedItems().front()), 67);
   EXPECT_EQ(drawnCode(), "G0 X20 Y0 Z4|G1 Z0|G1 X20 Y0|G0 Z4|");
 }
 
