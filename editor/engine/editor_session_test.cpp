@@ -8,6 +8,7 @@
 #include "core/virtual_clock.h"
 #include "editor/engine/test_fakes.h"
 #include "testing/temp_dir.h"
+#include "testing/tiny_file_size_limit.h"
 
 namespace editor {
 namespace {
@@ -376,6 +377,37 @@ TEST_F(EditorSessionTest, GuidesShowTheFontsHeightsAndTheGlyphsAdvance) {
   capture.move(80, 200, kLeftButton);
   capture.release(80, 200, 0);
   EXPECT_EQ(view.guides.advanceColumn, 100);  // ink 2 to 8, margin 2 repeated
+}
+
+// A full disk, a vanished file: what the user stored stays in the editor until it is written.
+TEST_F(EditorSessionTest, FailedSavesLoseNoStoredGlyph) {
+  openFont(fontPath);
+  const std::string before = *core::readWholeFile(fontPath);
+  session.chooseCharacter(66);
+  session.overwrite();
+  session.drawnCodeEdited("drawn");
+  session.confirm();
+
+  {
+    testing_support::TinyFileSizeLimit diskFull;
+    dialogs.answers = {Answer::Save, Answer::Cancel};  // save at close; then back to editing
+    EXPECT_FALSE(session.close());
+  }
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[1].text.find("The font could not be written to\r\n" +
+                                          fontPath.string() + "\r\n(cannot write: File too large)"),
+            std::string::npos)
+      << dialogs.messages[1].text;
+  EXPECT_EQ(core::readWholeFile(fontPath), before);
+  EXPECT_EQ(session.fontStore().line(66), "drawn");
+  EXPECT_EQ(view.title, "*tiny.shom - Strokesmith");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+      << "no temporary file is left";
+
+  fs::remove(fontPath);  // gone while the editor had it open: Save puts it back
+  EXPECT_TRUE(session.save());
+  EXPECT_EQ(core::GlyphTable::fromBytes(*core::readWholeFile(fontPath)).line(66), "drawn");
+  EXPECT_EQ(view.title, "tiny.shom - Strokesmith");
 }
 
 TEST_F(EditorSessionTest, SampleTextIsDrawnWithTheFontAsEdited) {

@@ -1,8 +1,7 @@
 // What the user sees when files fail under the writer: nothing is lost and nothing is silent.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
+#include "testing/tiny_file_size_limit.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -12,26 +11,7 @@ using testing::WriterHarness;
 
 constexpr const char* kFileOfI = "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n";
 
-// While it lives, no file of this process may grow beyond a few bytes: a full disk as write()
-// sees it (a short write, then an error), whoever runs the test.
-class TinyFileSizeLimit {
- public:
-  TinyFileSizeLimit() {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved_;
-    tiny.rlim_cur = 10;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~TinyFileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t previousHandler_;
-};
+using testing_support::TinyFileSizeLimit;
 
 TEST(FileFaults, AFullDiskKeepsTheOldFileAndTheLines) {
   WriterHarness h;
