@@ -281,6 +281,11 @@ void MainWindow::showStoreCounts(std::size_t drawn, std::size_t stored) {
       qtsupport::caption("Команд: %1 → %2\r\nCommands: %1 → %2").arg(drawn).arg(stored));
 }
 
+void MainWindow::setUndoAvailable(bool undo, bool redo) {
+  undoButton_->setEnabled(undo);
+  redoButton_->setEnabled(redo);
+}
+
 void MainWindow::showSample(const std::vector<SampleSegment>& segments) {
   samplePreview_->setSegments(segments);
 }

@@ -57,6 +57,7 @@ class MainWindow : public QWidget, private EditorView {
   void setGuides(const FieldGuides& guides) override;
   void showStoreCounts(std::size_t drawn, std::size_t stored) override;
   void showSample(const std::vector<SampleSegment>& segments) override;
+  void setUndoAvailable(bool undo, bool redo) override;
 
   QPushButton* chooseFontButton_;
   QLineEdit* drawnCodeEdit_;

@@ -24,6 +24,7 @@ EditorSession::EditorSession(core::Scheduler& scheduler, EditorDialogs& dialogs,
 
 void EditorSession::start() {
   view_.setTitle(document_.title(fontStore_));
+  view_.setUndoAvailable(false, false);
   view_.showActionButtons(StoreState::Hidden);
   view_.setCharacterListVisible(false);
   field_.showField(core::Value(0));
@@ -95,6 +96,7 @@ void EditorSession::storedCodeEdited(std::string text) {
 
 void EditorSession::edited(const GlyphEdit& edit) {
   history_.record(edit);
+  view_.setUndoAvailable(history_.canUndo(), history_.canRedo());
   if (edit.lineAfter) {
     view_.setCharacterListEntry(edit.code, characterListEntry(edit.code, *edit.lineAfter));
     fontChanged();
@@ -119,6 +121,7 @@ void EditorSession::apply(const GlyphEdit& edit, bool forward) {
     view_.setCharacterListEntry(edit.code, characterListEntry(edit.code, *line));
     fontChanged();
   }
+  view_.setUndoAvailable(history_.canUndo(), history_.canRedo());
   showCharacter(edit.code);
   view_.setCurrentCharacter(edit.code);
   store_.restoreDrawing(forward ? edit.drawingAfter : edit.drawingBefore);

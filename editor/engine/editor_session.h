@@ -87,8 +87,6 @@ class EditorSession : private CaptureListener,
   const FontDocument& document() const { return document_; }
   std::optional<std::int64_t> selectedCode() const { return selectedCode_; }
   const std::string& storedCode() const { return storedCode_; }
-  bool canUndo() const { return history_.canUndo(); }
-  bool canRedo() const { return history_.canRedo(); }
 
  private:
   void fillCharacterList();

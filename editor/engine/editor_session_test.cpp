@@ -332,10 +332,10 @@ TEST_F(EditorSessionTest, UndoAndRedoWalkTheSessionAcrossCharacters) {
   EXPECT_EQ(view.drawnCode, "G0 X0 Y0 Z4|G1 Z0|G1 X0 Y0|G1 X1 Y0|G0 Z4|");
   EXPECT_EQ(view.characterList[66], "B ");
   EXPECT_EQ(view.title, "tiny.shom - Strokesmith");
-  EXPECT_TRUE(session.canUndo());
+  EXPECT_EQ(view.undoAvailable, (std::pair{true, true}));
   session.undo();  // the stroke on 66
   EXPECT_EQ(view.drawnCode, "");
-  EXPECT_FALSE(session.canUndo());
+  EXPECT_EQ(view.undoAvailable, (std::pair{false, true}));
   session.undo();  // nothing more
   EXPECT_EQ(session.selectedCode(), 66);
 
@@ -349,12 +349,12 @@ TEST_F(EditorSessionTest, UndoAndRedoWalkTheSessionAcrossCharacters) {
   session.redo();
   EXPECT_EQ(session.selectedCode(), 67);
   EXPECT_EQ(view.drawnCode, "");
-  EXPECT_FALSE(session.canRedo());
+  EXPECT_EQ(view.undoAvailable, (std::pair{true, false}));
 
   // A new edit drops what was undone.
   session.undo();
   stroke(0, 100);
-  EXPECT_FALSE(session.canRedo());
+  EXPECT_FALSE(view.undoAvailable.second);
 }
 
 TEST_F(EditorSessionTest, GuidesShowTheFontsHeightsAndTheGlyphsAdvance) {

@@ -35,6 +35,8 @@ class EditorView {
   virtual void setGuides(const FieldGuides& guides) = 0;
   // The last store: commands drawn and commands stored.
   virtual void showStoreCounts(std::size_t drawn, std::size_t stored) = 0;
+  // Whether there is an edit to undo and one to redo.
+  virtual void setUndoAvailable(bool undo, bool redo) = 0;
   // The sample text as the writer draws it with the font as edited.
   virtual void showSample(const std::vector<SampleSegment>& segments) = 0;
 };

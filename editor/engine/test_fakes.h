@@ -131,6 +131,7 @@ class RecordingView : public EditorView {
     storeCounts = {drawn, stored};
   }
   void showSample(const std::vector<SampleSegment>& segments) override { sample = segments; }
+  void setUndoAvailable(bool undo, bool redo) override { undoAvailable = {undo, redo}; }
 
   // Start-up state of the window's controls.
   bool chooseFontButtonVisible = true;
@@ -147,6 +148,7 @@ class RecordingView : public EditorView {
   std::optional<std::int64_t> currentCharacter;
   FieldGuides guides;
   std::vector<SampleSegment> sample;
+  std::pair<bool, bool> undoAvailable{false, false};
   std::optional<std::pair<std::size_t, std::size_t>> storeCounts;
 };
 
