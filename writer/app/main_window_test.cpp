@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDropEvent>
@@ -581,6 +582,46 @@ TEST_F(MainWindowTest, TheStatusAreaShowsTheRunsProgress) {
   EXPECT_TRUE(waitUntil([&] { return progress->text().startsWith("Символы Characters 0 / 2 "); }));
   runToEnd();
   EXPECT_EQ(progress->text(), "Символы Characters 2 / 2   Холст Canvas 1   Осталось Left 0:00");
+}
+
+TEST_F(MainWindowTest, AlsoSvgIsACheckBoxKeptInTheSettings) {
+  writeSettings();
+  open();
+  auto* alsoSvg = child<QCheckBox>("alsoSvgBox");
+  EXPECT_EQ(alsoSvg->text(), "also SVG");
+  EXPECT_FALSE(alsoSvg->isChecked());
+  EXPECT_EQ(setting("svg"), "");  // an untouched settings file stays as it was
+  type(QStringLiteral("I"));
+  runToEnd();
+  EXPECT_FALSE(fs::exists(home / "G-c" / "1.svg"));
+
+  QTest::mouseClick(alsoSvg, Qt::LeftButton, {}, QPoint(8, alsoSvg->height() / 2));
+  EXPECT_EQ(setting("svg"), "1");
+  type(QStringLiteral("I"));
+  runToEnd();
+  EXPECT_TRUE(waitUntil([&] { return fs::exists(home / "G-c" / "2.svg"); }));
+
+  window.reset();  // the next start shows the stored choice
+  open();
+  EXPECT_TRUE(child<QCheckBox>("alsoSvgBox")->isChecked());
+}
+
+TEST_F(MainWindowTest, TheStatusAreaCountsTheCharactersTheFontLacks) {
+  writeSettings();
+  open();
+  auto* missing = child<QLabel>("missingCharactersField");
+  EXPECT_EQ(missing->text(), "");
+  // Typed one character at a time (key clicks cannot type Cyrillic).
+  const auto typeEach = [this](const QString& text) {
+    for (const QChar c : text) textArea()->insertPlainText(c);
+  };
+  typeEach(QStringLiteral("IЖ"));
+  EXPECT_EQ(missing->text(), "Нет в шрифте: 1 — Ж   Missing from the font: 1");
+  typeEach(QStringLiteral("Жx I"));
+  EXPECT_EQ(missing->text(), "Нет в шрифте: 3 — Ж, x,     Missing from the font: 3");
+  EXPECT_TRUE(dialogs.problems.empty() && dialogs.refusals.empty());  // no box per keystroke
+  textArea()->clear();
+  EXPECT_EQ(missing->text(), "");
 }
 
 TEST_F(MainWindowTest, ShortcutsPressTheButtonsAndShowInTheirTooltips) {

@@ -134,6 +134,8 @@ TEST(SvgOutputTest, EverySvgDrawsTheRunsOfItsGcodeFileAndRenders) {
     const std::vector<PenRun> runs = gcodeRuns(*gcode, "Z1", "Z4");
     EXPECT_FALSE(runs.empty()) << path;
     EXPECT_TRUE(sameRuns(svgRuns(*svg, 120), runs)) << svgPath;
+    // Number text as in the G-code: no noise in the last digits.
+    EXPECT_FALSE(std::regex_search(*svg, std::regex("\\.[0-9]{10}"))) << svgPath;
 
     const fs::path png = home / (svgPath.stem().string() + ".png");
     const std::string render = "rsvg-convert -o '" + png.string() + "' '" + svgPath.string() + "'";

@@ -1,5 +1,7 @@
 #include "writer/engine/svg_drawing.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 
 namespace writer {
@@ -42,8 +44,10 @@ std::string svgDrawing(const std::vector<std::vector<PlotPoint>>& runs, double w
   for (const std::vector<PlotPoint>& run : runs) {
     svg += "<polyline points=\"";
     const auto point = [&svg, height](const PlotPoint& p) {
-      // Adding 0.0 turns -0 into 0.
-      svg += core::formatReal(p.x + 0.0) + "," + core::formatReal(height - p.y + 0.0);
+      // Y turned downward is rounded to a nanometre, so the subtraction leaves no noise in the
+      // last digits (400 - 395.52 is 4.48000000000002 in doubles); adding 0.0 turns -0 into 0.
+      const double y = std::round((height - p.y) * 1e9) / 1e9 + 0.0;
+      svg += core::formatReal(p.x + 0.0) + "," + core::formatReal(y);
     };
     for (std::size_t i = 0; i < run.size(); ++i) {
       if (i > 0) svg += ' ';

@@ -22,7 +22,8 @@ std::vector<std::vector<PlotPoint>> penDownRuns(const std::vector<PlotStep>& ste
 
 // An SVG drawing of the runs on a canvas of width × height millimetres (both > 0): the canvas
 // is the drawing's size and view box, Y turned downward, one <polyline> per run with a thin round
-// stroke (a dot is its point twice, which a round cap draws), numbers as number text.
+// stroke (a dot is its point twice, which a round cap draws), numbers as number text (X as the
+// G-code has it, Y turned downward to the nanometre).
 std::string svgDrawing(const std::vector<std::vector<PlotPoint>>& runs, double width,
                        double height);
 

@@ -56,8 +56,8 @@ TEST(SvgDrawingTest, TheCanvasIsTheSizeAndYTurnsDownward) {
             "<polyline points=\"10,400.5 10,400.5\"/>\n"
             "</g>\n</svg>\n");
   // Number text: no exponent, no rounding noise from the subtraction.
-  const std::string tiny = svgDrawing({{{1e-7, 383.2}, {0, 400}}}, 300, 400);
-  EXPECT_NE(tiny.find("points=\"0.0000001,16.8 0,0\""), std::string::npos) << tiny;
+  const std::string tiny = svgDrawing({{{1e-7, 383.2}, {0, 400}, {107.57, 395.52}}}, 300, 400);
+  EXPECT_NE(tiny.find("points=\"0.0000001,16.8 0,0 107.57,4.48\""), std::string::npos) << tiny;
 }
 
 }  // namespace
