@@ -3,7 +3,8 @@
 // height or below 0, or not a finite number) gives no line, or the pen-up line when the written
 // lines left the pen down; a drawing move back onto the canvas after that gives a travel and a
 // pen-down line; otherwise one line built from the first five tokens, with the layout's
-// coordinates as number text and the user's pen codes.
+// coordinates as number text and the user's pen codes. The drawing made from the lines' plot
+// steps stays on the canvas.
 
 #include <cmath>
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include "writer/engine/output_list.h"
 #include "writer/engine/pen_codes.h"
 #include "writer/engine/preview_canvas.h"
+#include "writer/engine/svg_drawing.h"
 
 namespace {
 
@@ -177,6 +179,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (command.empty()) layout.advanceCharacter();
     if (bar == std::string_view::npos) break;
     line.remove_prefix(bar + 1);
+  }
+
+  // The SVG drawing is made from the lines' steps: one step per line, its pen left as the lines
+  // leave it, and every point of its pen-down runs on the canvas (X has no lower limit).
+  const std::vector<writer::PlotStep> steps = output.unsavedSteps();
+  fuzz::check(steps.size() == output.size(), "one plot step per line");
+  bool stepsPenDown = false;
+  for (const writer::PlotStep& step : steps) {
+    if (step.pen != writer::PlotStep::Pen::Unchanged) {
+      stepsPenDown = step.pen == writer::PlotStep::Pen::Lowered;
+    }
+  }
+  fuzz::check(stepsPenDown == machinePenDown, "the steps leave the pen as the lines do");
+  for (const std::vector<writer::PlotPoint>& run : writer::penDownRuns(steps)) {
+    for (const writer::PlotPoint& p : run) {
+      fuzz::check(std::isfinite(p.x) && std::isfinite(p.y) && p.x < kCanvasWidth && p.y >= 0 &&
+                      p.y <= kCanvasHeight,
+                  "the drawing stays on the canvas");
+    }
   }
   return 0;
 }
