@@ -10,6 +10,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
   line.batch = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
     return argument == "--batch" || argument == "--help" || argument == "--version";
   });
+  line.aboutOnly = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+    return argument == "--help" || argument == "--version";
+  });
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
     if (argument == "--home") {

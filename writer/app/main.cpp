@@ -1,8 +1,13 @@
 // penscribe: the G-code writer. Without arguments it opens the window; "--home DIR" names the
-// folder that plays the program folder (default: the executable's folder); "--batch ...",
-// "--help" and "--version" run the writer without a window.
+// folder that plays the program folder (default: the executable's folder when it holds its own
+// pysk.ini, else ~/Penscribe/); "--batch ...", "--help" and "--version" run the writer without a
+// window.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -13,12 +18,28 @@
 #include "writer/app/qt_file_trash.h"
 #include "writer/app/qt_window_dialogs.h"
 #include "writer/batch/batch_run.h"
+#include "writer/engine/program_folders.h"
 
 namespace {
 
-std::filesystem::path programFolder(const writer::CommandLine& commandLine) {
-  return commandLine.home.value_or(writer::asProgramFolder(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+// The folders of this run: --home, the executable's own folder, or the user's folder.
+std::optional<writer::ProgramFolders> chooseFolders(const writer::CommandLine& commandLine,
+                                                    std::string& error) {
+  const char* userHome = std::getenv("HOME");
+  return writer::chooseProgramFolders(
+      {QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), commandLine.home,
+       userHome ? userHome : ""},
+      error);
+}
+
+// The window's message when the program has no folder to work in; it is also printed.
+int refuseToStart(const std::string& message) {
+  const std::string text = writer::forTerminal(message);
+  std::cerr << "penscribe: " << text << "\n";
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Penscribe"), QString::fromStdString(text),
+                  QMessageBox::Ok);
+  box.exec();
+  return 1;
 }
 
 }  // namespace
@@ -34,17 +55,25 @@ int main(int argc, char* argv[]) {
   writer::QtFileTrash trash;
   if (commandLine->batch) {
     const QCoreApplication application(argc, argv);
-    return writer::runBatch(arguments, programFolder(*commandLine), trash,
-                            writer::BatchStreams{std::cin, std::cout, std::cerr});
+    writer::BatchStreams streams{std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
+    if (commandLine->aboutOnly) return writer::runBatch(arguments, {}, trash, streams);
+    const auto folders = chooseFolders(*commandLine, error);
+    if (!folders) {
+      std::cerr << "penscribe: " << writer::forTerminal(error) << "\n";
+      return 1;
+    }
+    return writer::runBatch(arguments, folders->program, trash, streams, folders->shared);
   }
 
   QApplication application(argc, argv);
-  const std::filesystem::path folder = programFolder(*commandLine);
+  const auto folders = chooseFolders(*commandLine, error);
+  if (!folders) return refuseToStart(error);
   writer::PacingScheduler scheduler;
   writer::QtWindowDialogs dialogs;
   writer::MainWindow window(writer::MainWindowEnvironment{
-      scheduler, dialogs, trash, folder,
-      writer::helpPageAddress(folder, QCoreApplication::applicationDirPath())});
+      scheduler, dialogs, trash, folders->program,
+      writer::helpPageAddress(folders->program, QFile::decodeName(folders->shared.c_str())),
+      folders->shared});
   dialogs.setOwner(&window);
   window.show();
   return application.exec();

@@ -41,6 +41,9 @@ struct MainWindowEnvironment {
   std::filesystem::path programFolder;
   // The page the help link opens.
   QUrl helpAddress;
+  // The shipped data of an installed program (its fonts stand behind the program folder's);
+  // empty when the program folder is all there is.
+  std::filesystem::path sharedFolder = {};
 };
 
 // The writer's main window: its controls at their fixed places, widget events forwarded to the

@@ -1,5 +1,6 @@
 #include "writer/batch/batch_run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -7,30 +8,56 @@
 #include "core/cp1251.h"
 #include "core/file_io.h"
 #include "core/virtual_clock.h"
+#include "writer/engine/program_folders.h"
+#include "writer/engine/progress_report.h"
 #include "writer/engine/text_queue.h"
 #include "writer/engine/writer.h"
 
 namespace writer {
 namespace {
 
-// The programs' messages have CR LF breaks; a terminal wants LF.
-std::string forTerminal(std::string text) {
-  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
-    text.erase(at, 1);
+// The progress line on a terminal: rewritten in place a few times a second, wiped before
+// anything else is printed and at the end.
+class TerminalProgress {
+ public:
+  TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
+  void show(const Writer& writer) {
+    if (!enabled_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (shown_ && now - lastShown_ < std::chrono::milliseconds(100)) return;
+    lastShown_ = now;
+    const auto sinceStart = std::chrono::duration_cast<std::chrono::milliseconds>(now - start_);
+    err_ << "\r" << report_.line(sinceStart, RunState::Running, writer.progress()) << "\033[K"
+         << std::flush;
+    shown_ = true;
   }
-  return text;
-}
+  void clear() {
+    if (!shown_) return;
+    err_ << "\r\033[K" << std::flush;
+    shown_ = false;
+  }
+
+ private:
+  std::ostream& err_;
+  const bool enabled_;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point lastShown_;
+  bool shown_ = false;
+  ProgressReport report_;
+};
 
 class BatchQuestions : public WriterQuestions {
  public:
-  explicit BatchQuestions(std::ostream& err) : err_(err) {}
+  BatchQuestions(std::ostream& err, TerminalProgress& progress) : err_(err), progress_(progress) {}
   bool confirmNextCanvas(const std::string&, const std::string&) override { return true; }
   void warnFontNotSelected(const std::string&, const std::string&) override {}
   void showFormulaFailure(const std::string& text) override {
+    progress_.clear();
     err_ << "penscribe: String-Debug: " << forTerminal(text) << "\n";
     formulaFailed = true;
   }
   void reportProblem(const std::string& text) override {
+    progress_.clear();
     err_ << "penscribe: " << forTerminal(text) << "\n";
     problems = true;
   }
@@ -39,6 +66,7 @@ class BatchQuestions : public WriterQuestions {
 
  private:
   std::ostream& err_;
+  TerminalProgress& progress_;
 };
 
 // Nothing is previewed in a batch run.
@@ -51,13 +79,15 @@ class NoPreview : public PreviewPainter {
 
 class BatchView : public WriterView {
  public:
-  explicit BatchView(std::ostream& out) : out_(out) {}
+  BatchView(std::ostream& out, TerminalProgress& progress) : out_(out), progress_(progress) {}
   void outputFileWritten(const std::filesystem::path& path) override {
+    progress_.clear();
     out_ << path.lexically_normal().string() << "\n";
   }
 
  private:
   std::ostream& out_;
+  TerminalProgress& progress_;
 };
 
 // Names each character of the text just loaded that the font lacks, once.
@@ -75,6 +105,13 @@ void reportMissingCharacters(const Writer& writer, const std::string& file, std:
 
 }  // namespace
 
+std::string forTerminal(std::string text) {
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+    text.erase(at, 1);
+  }
+  return text;
+}
+
 std::string batchUsage() {
   return "Usage: penscribe [--home DIR]              the window\n"
          "       penscribe --batch [--home DIR] [--svg] [FILE ...]\n"
@@ -83,7 +120,10 @@ std::string batchUsage() {
          "settings of DIR/pysk.ini and the font DIR/Fonts/1.shom, or DIR/Fonts/NAME.shom for a\n"
          "file named like 'note-NAME.txt'. Files go to DIR/G-c/1.nc, 2.nc, ... (one per full\n"
          "canvas and, when \"flag avto sohr\" is 0, one per text); their paths are printed.\n"
-         "DIR is the folder that holds the program unless --home names another. Characters\n"
+         "DIR is the folder --home names; else the program's own folder when it holds a\n"
+         "pysk.ini that can be written; else ~/Penscribe/, made on the first run with the\n"
+         "shipped settings. A font missing from DIR/Fonts/ is taken from the shipped fonts.\n"
+         "On a terminal a progress line shows on standard error during the run. Characters\n"
          "of a text that the font has no glyph for are named on stderr.\n"
          "\n"
          "  --svg       also write an SVG drawing of each file's strokes beside it (N.svg),\n"
@@ -93,7 +133,7 @@ std::string batchUsage() {
 }
 
 int runBatch(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
-             FileTrash& trash, BatchStreams streams) {
+             FileTrash& trash, BatchStreams streams, const std::filesystem::path& sharedFolder) {
   std::vector<std::string> files;
   bool svg = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -123,16 +163,18 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   if (files.empty()) files.push_back("-");
 
   core::VirtualClock clock;
-  BatchQuestions questions(streams.err);
+  TerminalProgress progress(streams.err, streams.showProgress);
+  BatchQuestions questions(streams.err, progress);
   NoPreview preview;
-  BatchView view(streams.out);
+  BatchView view(streams.out, progress);
   std::string folder = programFolder.string();
   if (folder.empty() || folder.back() != '/') folder += '/';
-  Writer writer(WriterEnvironment{clock, questions, preview, trash, view, folder});
+  Writer writer(WriterEnvironment{clock, questions, preview, trash, view, folder, sharedFolder});
   writer.start();
   if (svg) writer.enableSvgForThisRun();
   if (writer.fontLineCount() == 0) {
-    streams.err << "penscribe: no font in " << folder << "Fonts/1.shom: the text draws nothing\n";
+    streams.err << "penscribe: no font in " << fontFile(folder, sharedFolder, "1").string()
+                << ": the text draws nothing\n";
   }
 
   bool missingInput = false;
@@ -146,14 +188,17 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
         continue;
       }
       if (const auto font = fontNameOf(file)) {
-        const std::filesystem::path fontPath = folder + "Fonts/" + *font + ".shom";
+        const std::filesystem::path fontPath = fontFile(folder, sharedFolder, *font);
         if (core::isExistingFile(fontPath)) writer.loadFontFile(fontPath);
       }
       writer.loadTextFile(file);
     }
     if (!writer.text().empty()) reportMissingCharacters(writer, file, streams.err);
     writer.toggleRunState();
-    clock.runUntilIdle();
+    // In steps, so that the progress line moves; a step is a few seconds of paced time.
+    constexpr std::uint64_t kStep = 4096;
+    while (clock.runUntilIdle(kStep) == kStep) progress.show(writer);
+    progress.clear();
     if (questions.formulaFailed) return 1;
   }
   if (!writer.autoSave() && !writer.outputLines().empty()) {

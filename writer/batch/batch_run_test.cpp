@@ -22,12 +22,14 @@ class BatchTest : public ::testing::Test {
  protected:
   BatchTest() : home_(testing::initialSettings()) {}
 
-  BatchRun run(std::vector<std::string> args, const std::string& input = "") {
+  BatchRun run(std::vector<std::string> args, const std::string& input = "", bool terminal = false,
+               const std::filesystem::path& shared = {}) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
     BatchRun result;
-    result.status = runBatch(args, home_.home.path(), home_.trash, BatchStreams{in, out, err});
+    result.status = runBatch(args, home_.home.path(), home_.trash,
+                             BatchStreams{in, out, err, terminal}, shared);
     result.out = out.str();
     result.err = err.str();
     return result;
@@ -142,6 +144,42 @@ TEST_F(BatchTest, SvgWritesADrawingBesideEveryFileWithoutChangingTheSettings) {
   EXPECT_NE(home_.file("1.svg").find("<polyline points=\"2,20 2,10\"/>"), std::string::npos);
   EXPECT_EQ(core::readWholeFile(home_.home.path() / "pysk.ini"), settings);
   EXPECT_EQ(run({path("a.txt")}).out, path("G-c/1.nc") + "\n");  // without --svg: G-code only
+}
+
+TEST_F(BatchTest, ShowsProgressOnATerminalOnly) {
+  write("long.txt", std::string(2000, 'I'));
+  const BatchRun quiet = run({path("long.txt")});
+  EXPECT_EQ(quiet.err, "");
+
+  const BatchRun shown = run({path("long.txt")}, "", true);
+  EXPECT_EQ(shown.status, 0);
+  // The line is rewritten in place and wiped before the path is printed and at the end.
+  EXPECT_EQ(shown.err.rfind("\rСимволы Characters ", 0), 0u) << shown.err;
+  EXPECT_NE(shown.err.find(" / 2000   Холст Canvas 1   Осталось Left "), std::string::npos);
+  EXPECT_EQ(shown.err.substr(shown.err.size() - 4), "\r\033[K");
+  EXPECT_EQ(shown.out, path("G-c/1.nc") + "\n");  // numbering starts anew at every run
+}
+
+TEST_F(BatchTest, TakesFontsMissingFromTheProgramFolderFromTheShippedOnes) {
+  testing_support::TempDir shared;
+  std::filesystem::create_directories(shared / "Fonts");
+  core::writeFileAtomically(shared / "Fonts/wide.shom",
+                            fontText({{73, "G0 X5 Y0 Z4|G1 Z0|G1 X5 Y10|G0 Z4|"}}));
+  // The program folder's own default font stands before a shipped one.
+  core::writeFileAtomically(shared / "Fonts/1.shom", fontText({}));
+  write("note-wide.txt", "I");
+  write("plain.txt", "I");
+  const BatchRun result = run({path("plain.txt"), path("note-wide.txt")}, "", false, shared.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(home_.file("1.nc"), "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(home_.file("2.nc"), "G0  X7 Y380 Z4 \r\nG1  Z1 \r\nG1  X7 Y390 \r\nG0  Z4 \r\n");
+
+  // Without a default font of its own the program folder uses the shipped one.
+  std::filesystem::remove(home_.home.path() / "Fonts/1.shom");
+  core::writeFileAtomically(shared / "Fonts/1.shom", fontText({{73, kGlyphI}}));
+  const BatchRun shipped = run({path("plain.txt")}, "", false, shared.path());
+  EXPECT_EQ(shipped.err, "");
+  EXPECT_EQ(home_.file("1.nc"), "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "writer/engine/font_loader.h"
 
 #include "core/text_rules.h"
+#include "writer/engine/program_folders.h"
 
 namespace writer {
 
 FontLoader::FontLoader(std::filesystem::path programFolder, core::Scheduler& scheduler,
-                       WriterQuestions& questions, FontListener& listener)
+                       WriterQuestions& questions, FontListener& listener,
+                       std::filesystem::path sharedFolder)
     : programFolder_(std::move(programFolder)),
+      sharedFolder_(std::move(sharedFolder)),
       questions_(questions),
       listener_(listener),
       pacing_(scheduler.createTimer(core::Scheduler::Repeat::Periodic, [this] { tick(); })) {}
@@ -15,9 +18,7 @@ void FontLoader::loadFont(const std::filesystem::path& path) {
   if (auto table = core::readFontFile(path)) table_ = std::move(*table);
 }
 
-void FontLoader::loadDefaultFont() {
-  loadFont(core::fillTemplate("%1Fonts/1.shom", {core::Value(programFolder_.string())}));
-}
+void FontLoader::loadDefaultFont() { loadFont(fontFile(programFolder_, sharedFolder_, "1")); }
 
 void FontLoader::selectGlyph(int code) {
   glyph_ = table_.line(code);

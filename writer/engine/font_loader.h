@@ -22,8 +22,11 @@ class FontListener {
 // Keeps the one loaded font and walks the chosen glyph one command per 1 ms tick.
 class FontLoader {
  public:
+  // The default font is Fonts/1.shom of the program folder or, when it has none, of the shipped
+  // data in sharedFolder (empty: none).
   FontLoader(std::filesystem::path programFolder, core::Scheduler& scheduler,
-             WriterQuestions& questions, FontListener& listener);
+             WriterQuestions& questions, FontListener& listener,
+             std::filesystem::path sharedFolder = {});
 
   // Replaces the table with the file's lines; a missing file (or a folder) keeps the old font.
   void loadFont(const std::filesystem::path& path);
@@ -43,6 +46,7 @@ class FontLoader {
 
   // Constant after construction.
   std::filesystem::path programFolder_;
+  std::filesystem::path sharedFolder_;
   WriterQuestions& questions_;
   FontListener& listener_;
   std::unique_ptr<core::Timer> pacing_;

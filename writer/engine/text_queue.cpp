@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/text_rules.h"
+#include "writer/engine/program_folders.h"
 
 namespace writer {
 namespace {
@@ -36,8 +37,10 @@ std::optional<std::string> fontNameOf(const std::string& path) {
 
 TextQueue::TextQueue(std::filesystem::path programFolder, core::Scheduler& scheduler,
                      TextWalker& walker, FileTrash& trash, WriterQuestions& questions,
-                     FormulaReporter& reporter, WriterView& view, QueueListener& listener)
+                     FormulaReporter& reporter, WriterView& view, QueueListener& listener,
+                     std::filesystem::path sharedFolder)
     : programFolder_(std::move(programFolder)),
+      sharedFolder_(std::move(sharedFolder)),
       walker_(walker),
       trash_(trash),
       questions_(questions),
@@ -94,8 +97,7 @@ void TextQueue::advance() {
     if (!core::isExistingFile(path)) continue;  // vanished before its turn
 
     if (const auto font = fontNameOf(path)) {
-      const std::string fontPath = core::fillTemplate(
-          "%2Fonts/%1.shom", {core::Value(*font), core::Value(programFolder_.string())});
+      const std::string fontPath = fontFile(programFolder_, sharedFolder_, *font).string();
       if (core::isExistingFile(fontPath)) {
         listener_.queuedFontFound(fontPath);
         pendingText_ = path;

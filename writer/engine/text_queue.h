@@ -31,7 +31,7 @@ class TextQueue {
  public:
   TextQueue(std::filesystem::path programFolder, core::Scheduler& scheduler, TextWalker& walker,
             FileTrash& trash, WriterQuestions& questions, FormulaReporter& reporter,
-            WriterView& view, QueueListener& listener);
+            WriterView& view, QueueListener& listener, std::filesystem::path sharedFolder = {});
 
   // The folder watch reports an added file (its full path).
   void fileAdded(const std::string& path);
@@ -50,6 +50,7 @@ class TextQueue {
 
   // Constant after construction.
   std::filesystem::path programFolder_;
+  std::filesystem::path sharedFolder_;  // the shipped fonts, when the program has them
   TextWalker& walker_;
   FileTrash& trash_;
   WriterQuestions& questions_;

@@ -40,10 +40,10 @@ struct Writer::Parts : FormulaReporter,
         svg(profile),
         files(env.programFolder, env.scheduler, output, headerFooter, env.trash, env.questions,
               *this, env.view, settings, svg),
-        font(env.programFolder, env.scheduler, env.questions, *this),
+        font(env.programFolder, env.scheduler, env.questions, *this, env.sharedFolder),
         walker(*this),
         queue(env.programFolder, env.scheduler, walker, env.trash, env.questions, *this, env.view,
-              *this),
+              *this, env.sharedFolder),
         nextCanvasTimer(env.scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
           ++progress.canvasNumber;
           layout.nextCanvas();

@@ -26,6 +26,9 @@ struct WriterEnvironment {
   WriterView& view;
   // The folder that plays the program folder: pysk.ini, Fonts/, G-c/, dat/ lie in it.
   std::filesystem::path programFolder;
+  // The shipped data of an installed program, whose Fonts/ stand behind the program folder's;
+  // empty when the program folder is all there is.
+  std::filesystem::path sharedFolder = {};
 };
 
 // The G-code writer without its window: text walk, run loop, layout, preview mapping, output

@@ -1,0 +1,117 @@
+#include "writer/engine/program_folders.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/file_io.h"
+#include "testing/temp_dir.h"
+
+namespace writer {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kShippedSettings = "[params]\r\nsh=1\r\nkod-opus=Z1\r\n";
+
+// An installed program under prefix/: prefix/bin/ without settings, the shipped data in
+// prefix/share/penscribe/; and a user's home folder.
+class ProgramFoldersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(bin);
+    fs::create_directories(shared / "Fonts");
+    fs::create_directories(userHome);
+    ASSERT_TRUE(core::writeFileAtomically(shared / "pysk.ini", kShippedSettings));
+  }
+  std::optional<ProgramFolders> choose(std::optional<fs::path> homeOption = std::nullopt) {
+    error.clear();
+    return chooseProgramFolders({bin, homeOption, userHome}, error);
+  }
+
+  testing_support::TempDir dir;
+  fs::path bin = dir / "prefix/bin";
+  fs::path shared = dir / "prefix/share/penscribe";
+  fs::path userHome = dir / "home";
+  std::string error;
+};
+
+TEST_F(ProgramFoldersTest, AnInstalledProgramLaysOutTheUsersFolderOnFirstRun) {
+  const auto folders = choose();
+  ASSERT_TRUE(folders) << error;
+  EXPECT_EQ(folders->program, (userHome / "Penscribe/").string());
+  EXPECT_EQ(folders->shared, (shared.string() + "/"));
+  for (const char* sub : {"G-c", "dat", "Fonts"})
+    EXPECT_TRUE(fs::is_directory(userHome / "Penscribe" / sub)) << sub;
+  EXPECT_EQ(core::readWholeFile(userHome / "Penscribe/pysk.ini"), kShippedSettings);
+
+  // The user's settings survive the next start, and a deleted folder comes back.
+  ASSERT_TRUE(core::writeFileAtomically(userHome / "Penscribe/pysk.ini", "[params]\r\nsh=3\r\n"));
+  fs::remove(userHome / "Penscribe/dat");
+  ASSERT_TRUE(choose()) << error;
+  EXPECT_EQ(core::readWholeFile(userHome / "Penscribe/pysk.ini"), "[params]\r\nsh=3\r\n");
+  EXPECT_TRUE(fs::is_directory(userHome / "Penscribe/dat"));
+  EXPECT_FALSE(fs::exists(bin / "pysk.ini"));
+}
+
+TEST_F(ProgramFoldersTest, AFolderWithItsOwnSettingsIsTheProgramFolderUnlessHomeIsGiven) {
+  ASSERT_TRUE(core::writeFileAtomically(bin / "pysk.ini", kShippedSettings));
+  auto folders = choose();
+  ASSERT_TRUE(folders) << error;
+  EXPECT_EQ(folders->program, bin.string() + "/");
+  EXPECT_FALSE(fs::exists(userHome / "Penscribe"));
+
+  folders = choose(dir / "elsewhere");
+  ASSERT_TRUE(folders) << error;
+  EXPECT_EQ(folders->program, (dir / "elsewhere/").string());
+  EXPECT_FALSE(fs::exists(userHome / "Penscribe"));
+  EXPECT_FALSE(fs::exists(dir / "elsewhere"));  // --home takes the folder as it is
+
+  // A portable folder has no share/ beside it: its own folder holds the shipped data.
+  fs::remove_all(dir / "prefix/share");
+  EXPECT_EQ(choose()->shared, bin.string() + "/");
+}
+
+TEST_F(ProgramFoldersTest, AUserFolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
+  ASSERT_TRUE(core::writeFileAtomically(userHome / "Penscribe", "a file, not a folder"));
+  EXPECT_FALSE(choose());
+  const std::string folder = (userHome / "Penscribe/").string();
+  EXPECT_NE(error.find("Could not create the folder " + folder), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(bin / "pysk.ini"));
+  EXPECT_FALSE(fs::exists(bin / "G-c"));
+
+  userHome.clear();
+  EXPECT_FALSE(choose());
+  EXPECT_NE(error.find("No home folder"), std::string::npos) << error;
+}
+
+TEST_F(ProgramFoldersTest, AReadOnlyUserFolderIsNamed) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  ASSERT_TRUE(choose()) << error;
+  fs::permissions(userHome / "Penscribe/G-c", fs::perms::owner_write, fs::perm_options::remove);
+  EXPECT_FALSE(choose());
+  EXPECT_NE(error.find("is read-only: " + (userHome / "Penscribe/G-c").string()), std::string::npos)
+      << error;
+  fs::permissions(userHome / "Penscribe/G-c", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(ProgramFoldersTest, AUsersFontOverridesAShippedOneOfTheSameName) {
+  const fs::path program = userHome / "Penscribe/";
+  fs::create_directories(program / "Fonts");
+  ASSERT_TRUE(core::writeFileAtomically(shared / "Fonts/1.shom", "shipped"));
+  ASSERT_TRUE(core::writeFileAtomically(shared / "Fonts/script.shom", "shipped"));
+  ASSERT_TRUE(core::writeFileAtomically(program / "Fonts/script.shom", "the user's"));
+  const std::pair<const char*, fs::path> cases[] = {
+      {"1", shared / "Fonts/1.shom"},
+      {"script", program / "Fonts/script.shom"},
+      {"none", program / "Fonts/none.shom"},
+  };
+  for (const auto& [name, expected] : cases) {
+    EXPECT_EQ(fontFile(program, shared, name).lexically_normal(), expected.lexically_normal())
+        << name;
+  }
+  EXPECT_EQ(fontFile(program, "", "1").lexically_normal(),
+            (program / "Fonts/1.shom").lexically_normal());
+}
+
+}  // namespace
+}  // namespace writer
