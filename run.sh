@@ -18,12 +18,15 @@ PACKAGES=(
   hershey-fonts-data libhersheyfont-dev librecad-data
   locales xvfb xauth
   clang libclang-rt-14-dev
-)
-# Only the tests use these: a real SVG renderer checks the SVG files the writer makes, and
-# LinuxCNC's G-code interpreter (rs274) reads its G-code files.
-TEST_PACKAGES=(
   librsvg2-bin
+)
+# Only the tests use these: LinuxCNC's G-code interpreter (rs274) reads the writer's G-code
+# files; the Debian package is built and its menu entries, AppStream metadata and man pages are
+# checked by the freedesktop, AppStream and groff tools. (librsvg2-bin, which draws the icons
+# at build time, also checks the SVG files the writer makes.)
+TEST_PACKAGES=(
   linuxcnc-uspace
+  dpkg-dev desktop-file-utils appstream groff-base
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

@@ -8,10 +8,9 @@ if(NOT PROGRAM_FOLDER)
 endif()
 file(MAKE_DIRECTORY "${PROGRAM_FOLDER}/G-c" "${PROGRAM_FOLDER}/dat")
 
-set(settings "${PROGRAM_FOLDER}/pysk.ini")
-if(NOT EXISTS "${settings}")
-  # Written beside the target and renamed over it, so an interrupted build leaves no half file.
-  file(WRITE "${settings}.new"
+# The initial settings, also shipped by the package (-DSHIPPED_SETTINGS=FILE) for the user's
+# folder of an installed writer.
+string(CONCAT initial_settings
     "[params]\r\n"
     "sh=1\r\n"
     "ms-int=20\r\n"
@@ -23,5 +22,18 @@ if(NOT EXISTS "${settings}")
     "header=G17 G21 G40 G49 G54 G80 G90 G94 F1000\\nG0 Z4\r\n"
     "footer=M2\r\n"
     "flag avto sohr=0\r\n")
-  file(RENAME "${settings}.new" "${settings}")
+
+# Written beside the target and renamed over it, so an interrupted build leaves no half file.
+function(write_settings path)
+  file(WRITE "${path}.new" "${initial_settings}")
+  file(RENAME "${path}.new" "${path}")
+endfunction()
+
+if(NOT EXISTS "${PROGRAM_FOLDER}/pysk.ini")
+  write_settings("${PROGRAM_FOLDER}/pysk.ini")
+endif()
+if(SHIPPED_SETTINGS)
+  get_filename_component(shipped_folder "${SHIPPED_SETTINGS}" DIRECTORY)
+  file(MAKE_DIRECTORY "${shipped_folder}")
+  write_settings("${SHIPPED_SETTINGS}")
 endif()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <iostream>
 
+#include "desktop/program_icon.h"
 #include "editor/app/main_window.h"
 #include "editor/app/qt_editor_dialogs.h"
 #include "editor/engine/command_line.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop::kStrokesmithId));
   qtsupport::QtScheduler scheduler;
   editor::QtEditorDialogs dialogs;
   editor::MainWindow window(scheduler, dialogs);

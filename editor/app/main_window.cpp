@@ -13,15 +13,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "desktop/program_icon.h"
 #include "editor/app/drawing_surface.h"
 #include "editor/app/sample_preview.h"
 #include "editor/engine/stroke_simplifier.h"
 #include "qtsupport/qt_text.h"
 #include "qtsupport/window_font.h"
-
-// The icon lives in this static library's resources; naming them keeps the linker from dropping
-// them. Q_INIT_RESOURCE must be called outside any namespace.
-static void initIconResource() { Q_INIT_RESOURCE(strokesmith); }
 
 namespace editor {
 namespace {
@@ -74,8 +71,7 @@ MainWindow::MainWindow(core::Scheduler& scheduler, EditorDialogs& dialogs)
           actionButton(this, "cancelButton", "Отмена\r\nCancel", QRect(110, 160, 170, 40))),
       clearButton_(
           actionButton(this, "clearButton", "Стереть\r\nClear", QRect(145, 215, 105, 30))) {
-  initIconResource();
-  setWindowIcon(QIcon(QStringLiteral(":/icons/strokesmith.png")));
+  setWindowIcon(desktop::programIcon(desktop::kStrokesmithId));
   setFont(windowFont(8, false));
   // Taller than the original 599 pixels by the sample line below the stored code.
   setGeometry(10, 10, 768, 700);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "desktop/program_icon.h"
 #include "writer/app/command_line.h"
 #include "writer/app/help_link.h"
 #include "writer/app/main_window.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop::kPenscribeId));
   const auto folders = chooseFolders(*commandLine, error);
   if (!folders) return refuseToStart(error);
   writer::PacingScheduler scheduler;

@@ -11,7 +11,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -19,6 +18,7 @@
 #include <QTimer>
 
 #include "core/glyph_table.h"
+#include "desktop/program_icon.h"
 #include "qtsupport/qt_text.h"
 #include "qtsupport/window_font.h"
 #include "writer/app/folder_watch.h"
@@ -110,22 +110,11 @@ QString missingCharactersText(const std::vector<unsigned char>& codes) {
       .arg(count, named.join(QStringLiteral(", ")));
 }
 
-// A blue stroke on the pale green canvas: the window's icon.
-QIcon programIcon() {
-  QPixmap picture(32, 32);
-  picture.fill(QColor(PreviewSurface::kBackground));
-  QPainter painter(&picture);
-  painter.setPen(QPen(QColor(PreviewSurface::kPen), 2));
-  painter.drawPolyline(
-      QPolygon({QPoint(5, 26), QPoint(11, 6), QPoint(16, 20), QPoint(21, 6), QPoint(27, 26)}));
-  return QIcon(picture);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment.dialogs) {
   setWindowTitle(QStringLiteral("Penscribe"));
-  setWindowIcon(programIcon());
+  setWindowIcon(desktop::programIcon(desktop::kPenscribeId));
   setFont(windowFont(8, false));
   setGeometry(10, 10, 1128, 662);
 
