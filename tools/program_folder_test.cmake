@@ -1,8 +1,9 @@
 # Runs program_folder.cmake twice on a scratch folder (-DSCRATCH=...): the first run lays out
-# G-c, dat and pysk.ini; a user's change to pysk.ini survives the second run.
+# G-c, dat and pysk.ini; a user's change to pysk.ini survives the second run, while the shipped
+# copy of the initial settings stays as it was.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-set(layout ${CMAKE_COMMAND} -DPROGRAM_FOLDER=${SCRATCH} -P ${CMAKE_CURRENT_LIST_DIR}/program_folder.cmake)
+set(layout ${CMAKE_COMMAND} -DPROGRAM_FOLDER=${SCRATCH} -DSHIPPED_SETTINGS=${SCRATCH}/shipped/pysk.ini -P ${CMAKE_CURRENT_LIST_DIR}/program_folder.cmake)
 
 execute_process(COMMAND ${layout} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -15,15 +16,20 @@ foreach(folder G-c dat)
 endforeach()
 # Files are compared as hex: a plain file(READ) drops the CR of every CR LF.
 function(expect_settings text)
+  set(file "${ARGN}")
+  if(NOT file)
+    set(file "${SCRATCH}/pysk.ini")
+  endif()
   file(WRITE "${SCRATCH}/expected.ini" "${text}")
   file(READ "${SCRATCH}/expected.ini" expected HEX)
-  file(READ "${SCRATCH}/pysk.ini" actual HEX)
+  file(READ "${file}" actual HEX)
   if(NOT actual STREQUAL expected)
-    file(READ "${SCRATCH}/pysk.ini" shown)
-    message(FATAL_ERROR "pysk.ini is not as expected:\n${shown}")
+    file(READ "${file}" shown)
+    message(FATAL_ERROR "${file} is not as expected:\n${shown}")
   endif()
 endfunction()
-expect_settings("[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nheader=G17 G21 G40 G49 G54 G80 G90 G94 F1000\\nG0 Z4\r\nfooter=M2\r\nflag avto sohr=0\r\n")
+set(initial "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nheader=G17 G21 G40 G49 G54 G80 G90 G94 F1000\\nG0 Z4\r\nfooter=M2\r\nflag avto sohr=0\r\n")
+expect_settings("${initial}")
 
 file(WRITE "${SCRATCH}/pysk.ini" "[params]\r\nsh=2\r\n")
 execute_process(COMMAND ${layout} RESULT_VARIABLE result)
@@ -31,4 +37,5 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "program_folder.cmake failed on the second run: ${result}")
 endif()
 expect_settings("[params]\r\nsh=2\r\n")
+expect_settings("${initial}" "${SCRATCH}/shipped/pysk.ini")
 file(REMOVE_RECURSE "${SCRATCH}")
