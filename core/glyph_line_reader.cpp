@@ -1,7 +1,8 @@
 #include "core/glyph_line_reader.h"
 
+#include "core/match_mask.h"
 #include "core/number_text.h"
-#include "core/text_rules.h"
+#include "core/text_cutting.h"
 
 namespace core {
 

@@ -1,8 +1,5 @@
 #include "core/glyph_table.h"
 
-#include "core/file_io.h"
-#include "core/text_rules.h"
-
 namespace core {
 
 GlyphTable GlyphTable::fromBytes(std::string_view bytes) {
@@ -45,35 +42,5 @@ std::string GlyphTable::text() const {
   }
   return text;
 }
-
-std::optional<GlyphTable> readFontFile(const std::filesystem::path& path) {
-  const auto bytes = readWholeFile(path);
-  if (!bytes) return std::nullopt;
-  return GlyphTable::fromBytes(*bytes);
-}
-
-bool writeFontFile(const std::filesystem::path& path, const GlyphTable& table) {
-  return writeFileAtomically(path, table.text());
-}
-
-std::string glyphCommand(std::string_view line, std::size_t k) {
-  if (line.find('|') == std::string_view::npos) return {};
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < k && from < line.size(); ++i) {
-    const std::size_t bar = line.find('|', from);
-    from = bar == std::string_view::npos ? line.size() : bar + 1;
-  }
-  const std::string_view rest = line.substr(from);
-  return std::string(rest.substr(0, rest.find('|')));
-}
-
-bool isDefinedGlyph(std::string_view line) { return matchMask(line, "*G*|", true); }
-
-std::string fileExtension(std::string_view path) {
-  const std::size_t dot = path.rfind('.');
-  return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot + 1));
-}
-
-bool isAcceptedFontName(std::string_view path) { return fileExtension(path) == "shom"; }
 
 }  // namespace core

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -32,26 +31,5 @@ class GlyphTable {
  private:
   std::vector<std::string> lines_;
 };
-
-// The table of a font file, or nothing when the path is not an existing regular file or cannot
-// be read.
-std::optional<GlyphTable> readFontFile(const std::filesystem::path& path);
-
-// Writes the table's text to path atomically; false when it could not be written (the old file,
-// if any, is then untouched).
-bool writeFontFile(const std::filesystem::path& path, const GlyphTable& table);
-
-// Command k of a glyph line: empty when the line has no "|"; else the piece after k
-// "|"-terminated pieces. The walk ends at the first empty command.
-std::string glyphCommand(std::string_view line, std::size_t k);
-
-// A line that holds a defined glyph: it matches "*G*|" without regard to case.
-bool isDefinedGlyph(std::string_view line);
-
-// Everything after the last "." of the whole path ("" when there is none).
-std::string fileExtension(std::string_view path);
-
-// A font file name is accepted only when its extension is exactly "shom".
-bool isAcceptedFontName(std::string_view path);
 
 }  // namespace core

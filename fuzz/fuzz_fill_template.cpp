@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fill_template.h"
 #include "core/number_text.h"
-#include "core/text_rules.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/font_name.h"
+#include "core/glyph_line.h"
 #include "core/glyph_table.h"
 #include "fuzz/fuzz_support.h"
 

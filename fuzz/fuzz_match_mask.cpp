@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "core/text_rules.h"
+#include "core/match_mask.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text_rules.h"
+#include "core/text_cutting.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/compare_values.h"
 #include "core/file_io.h"
 #include "core/glyph_table.h"
 #include "core/number_text.h"
 #include "core/real_entry.h"
-#include "core/text_rules.h"
 #include "fuzz/fuzz_support.h"
 #include "testing/temp_dir.h"
 #include "writer/engine/writer_harness.h"

@@ -1,6 +1,7 @@
 #include "editor/engine/character_list.h"
 
-#include "core/text_rules.h"
+#include "core/fill_template.h"
+#include "core/glyph_line.h"
 #include "core/value.h"
 
 namespace editor {

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "core/font_name.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 #include "editor/engine/character_list.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/file_io.h"
+#include "core/glyph_line.h"
 
 namespace editor {
 namespace {

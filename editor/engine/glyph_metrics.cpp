@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "core/text_rules.h"
+#include "core/fill_template.h"
+#include "core/glyph_line.h"
 #include "core/value.h"
 #include "editor/engine/glyph_points.h"
 

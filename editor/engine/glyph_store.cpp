@@ -1,6 +1,6 @@
 #include "editor/engine/glyph_store.h"
 
-#include "core/text_rules.h"
+#include "core/fill_template.h"
 #include "editor/engine/glyph_metrics.h"
 
 namespace editor {

@@ -1,6 +1,6 @@
 #include "editor/engine/glyph_walker.h"
 
-#include "core/glyph_table.h"
+#include "core/glyph_line.h"
 
 namespace editor {
 

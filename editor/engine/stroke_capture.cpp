@@ -1,6 +1,6 @@
 #include "editor/engine/stroke_capture.h"
 
-#include "core/text_rules.h"
+#include "core/fill_template.h"
 #include "core/value.h"
 
 namespace editor {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "core/glyph_line.h"
 #include "core/glyph_line_reader.h"
-#include "core/glyph_table.h"
 #include "core/number_text.h"
 
 namespace fontimport {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/compare_values.h"
 #include "core/file_io.h"
+#include "core/font_file.h"
+#include "core/glyph_line.h"
 #include "core/glyph_table.h"
 #include "core/number_text.h"
-#include "core/text_rules.h"
 #include "font_import/glyph_code.h"
 
 namespace {

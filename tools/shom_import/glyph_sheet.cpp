@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cp1251.h"
+#include "core/glyph_line.h"
 #include "font_import/glyph_code.h"
 
 namespace shomimport {

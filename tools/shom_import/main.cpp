@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/font_file.h"
+#include "core/font_name.h"
 #include "core/glyph_table.h"
 #include "font_import/glyph_mapping.h"
 #include "font_import/glyph_set.h"

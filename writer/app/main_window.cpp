@@ -17,7 +17,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "core/glyph_table.h"
+#include "core/font_name.h"
 #include "desktop/program_icon.h"
 #include "qtsupport/qt_text.h"
 #include "qtsupport/window_font.h"

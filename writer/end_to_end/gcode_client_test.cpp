@@ -16,6 +16,8 @@
 
 #include "core/cp1251.h"
 #include "core/file_io.h"
+#include "core/font_file.h"
+#include "core/glyph_line.h"
 #include "core/glyph_line_reader.h"
 #include "core/glyph_table.h"
 #include "core/profile_file.h"

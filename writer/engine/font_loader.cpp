@@ -1,6 +1,8 @@
 #include "writer/engine/font_loader.h"
 
-#include "core/text_rules.h"
+#include "core/compare_values.h"
+#include "core/fill_template.h"
+#include "core/font_file.h"
 #include "writer/engine/program_folders.h"
 
 namespace writer {

@@ -1,6 +1,6 @@
 #include "writer/engine/line_layout.h"
 
-#include "core/text_rules.h"
+#include "core/compare_values.h"
 
 namespace writer {
 

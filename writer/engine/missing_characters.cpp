@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/glyph_line.h"
+
 namespace writer {
 
 std::vector<unsigned char> missingCharacters(std::string_view text, const core::GlyphTable& font) {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/file_io.h"
+#include "core/fill_template.h"
 #include "core/number_text.h"
 #include "core/profile_file.h"
-#include "core/text_rules.h"
 #include "writer/engine/svg_drawing.h"
 
 namespace writer {

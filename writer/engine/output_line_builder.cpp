@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-#include "core/text_rules.h"
+#include "core/compare_values.h"
+#include "core/fill_template.h"
+#include "core/match_mask.h"
+#include "core/text_cutting.h"
 
 namespace writer {
 

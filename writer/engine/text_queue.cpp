@@ -1,7 +1,8 @@
 #include "writer/engine/text_queue.h"
 
 #include "core/file_io.h"
-#include "core/text_rules.h"
+#include "core/fill_template.h"
+#include "core/match_mask.h"
 #include "writer/engine/program_folders.h"
 
 namespace writer {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/glyph_table.h"
+#include "core/font_name.h"
 #include "core/profile_file.h"
 #include "writer/engine/font_loader.h"
 #include "writer/engine/header_footer.h"
