@@ -6,30 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/scheduler.h"
-#include "writer/engine/file_trash.h"
 #include "writer/engine/layout_settings.h"
-#include "writer/engine/preview_painter.h"
 #include "writer/engine/run_progress.h"
 #include "writer/engine/run_state.h"
-#include "writer/engine/writer_questions.h"
-#include "writer/engine/writer_view.h"
+#include "writer/engine/writer_environment.h"
 
 namespace writer {
 
-// What the writer is built on; all references must outlive the Writer.
-struct WriterEnvironment {
-  core::Scheduler& scheduler;
-  WriterQuestions& questions;
-  PreviewPainter& preview;
-  FileTrash& trash;
-  WriterView& view;
-  // The folder that plays the program folder: pysk.ini, Fonts/, G-c/, dat/ lie in it.
-  std::filesystem::path programFolder;
-  // The shipped data of an installed program, whose Fonts/ stand behind the program folder's;
-  // empty when the program folder is all there is.
-  std::filesystem::path sharedFolder = {};
-};
+struct RunLoop;
 
 // The G-code writer without its window: text walk, run loop, layout, preview mapping, output
 // lines and files, settings, font and queue. Every call runs to completion on the caller's
@@ -87,8 +71,7 @@ class Writer {
   const std::vector<unsigned char>& missingCharacters() const;
 
  private:
-  struct Parts;
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<RunLoop> runLoop_;
 };
 
 }  // namespace writer

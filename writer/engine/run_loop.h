@@ -1,0 +1,203 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/glyph_table.h"
+#include "core/profile_file.h"
+#include "writer/engine/font_loader.h"
+#include "writer/engine/header_footer.h"
+#include "writer/engine/line_layout.h"
+#include "writer/engine/missing_characters.h"
+#include "writer/engine/output_files.h"
+#include "writer/engine/output_line_builder.h"
+#include "writer/engine/output_list.h"
+#include "writer/engine/pen_codes.h"
+#include "writer/engine/preview_canvas.h"
+#include "writer/engine/svg_setting.h"
+#include "writer/engine/text_queue.h"
+#include "writer/engine/text_walker.h"
+#include "writer/engine/writer_environment.h"
+
+namespace writer {
+
+// The run loop: owns the parts of the writer and wires their signals together, from a character
+// of the text through the layout, the glyph walk and the output lines to the next character.
+struct RunLoop : FormulaReporter,
+                 SettingsListener,
+                 LayoutListener,
+                 FontListener,
+                 TextWalkerListener,
+                 QueueListener {
+  explicit RunLoop(WriterEnvironment environment)
+      : env(std::move(environment)),
+        profile(env.programFolder / "pysk.ini"),
+        settings(profile, *this, *this),
+        penCodes(profile),
+        headerFooter(profile),
+        preview(
+            env.preview, [this] { return settings.canvasHeight(); }, *this),
+        layout(settings, preview, *this, *this),
+        output(env.view),
+        builder(layout, settings, penCodes, preview, output),
+        svg(profile),
+        files(env.programFolder, env.scheduler, output, headerFooter, env.trash, env.questions,
+              *this, env.view, settings, svg),
+        font(env.programFolder, env.scheduler, env.questions, *this, env.sharedFolder),
+        walker(*this),
+        queue(env.programFolder, env.scheduler, walker, env.trash, env.questions, *this, env.view,
+              *this, env.sharedFolder),
+        nextCanvasTimer(env.scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
+          ++progress.canvasNumber;
+          layout.nextCanvas();
+        })) {}
+
+  // Run control.
+  // Pausing and resuming take effect between glyphs: a glyph still being walked, or waiting for
+  // the next canvas, is finished first and then takes the next character by itself.
+  void toggleRunState() {
+    runState = runState == RunState::Stopped ? RunState::Running : RunState::Stopped;
+    env.view.runStateChanged(runState);
+    if (runState == RunState::Running) {
+      countCharacters();
+      if (!characterInProgress()) walker.step();
+    }
+  }
+  bool characterInProgress() const { return font.isWalking() || nextCanvasTimer->isActive(); }
+  // The Save button likewise: a glyph being walked is finished first, so no file ends inside it.
+  void saveRequested() {
+    if (font.isWalking()) {
+      saveAfterGlyph = true;
+    } else {
+      files.saveOutput();
+    }
+  }
+  void stopRun() {
+    if (runState == RunState::Running) toggleRunState();
+  }
+  // The characters of the text area that the font lacks, told to the view when they change. The
+  // emptied text area at the end of a run keeps the last text's count in view.
+  void updateMissingCharacters() {
+    std::vector<unsigned char> now = writer::missingCharacters(walker.text(), font.table());
+    if (now == missing) return;
+    missing = std::move(now);
+    env.view.missingCharactersChanged(missing);
+  }
+  void eraseRequested() {
+    layout.resetLayout();
+    walker.resetPosition();
+    layout.newLine();
+    progress.canvasNumber = 1;
+    countCharacters();
+  }
+  // The text in the text area becomes the one the progress counts; a character still being
+  // drawn is not done yet.
+  void countCharacters() {
+    progress.characterCount = walker.walkText().size();
+    const std::int64_t done = walker.position() - (characterInProgress() ? 1 : 0);
+    progress.charactersDone = std::min(progress.characterCount,
+                                       static_cast<std::size_t>(std::max<std::int64_t>(0, done)));
+  }
+
+  // FormulaReporter.
+  void formulaFailed(const core::FormulaFailure& failure) override {
+    env.questions.showFormulaFailure(failure.writerMessage());
+  }
+
+  // SettingsListener.
+  void settingTextChanged(SettingField field, const std::string& text) override {
+    env.view.settingTextChanged(field, text);
+  }
+  void canvasHeightChanged(double height) override { layout.canvasHeightChanged(height); }
+
+  // TextWalkerListener.
+  void characterReady(const std::string& character) override {
+    currentCharacter = character;
+    layout.checkCharacter(character);
+  }
+  void textEnded() override {
+    stopRun();
+    walker.clearText();
+    if (autoSaveFlag == 0) files.saveOutput();
+    if (queue.length() > 0) queue.advance();
+  }
+  void textEdited(const std::string& text) override { font.checkFontSelected(text); }
+  void textReplaced(const std::string& text) override {
+    // A finished text, emptied at its end, keeps its counts until the next text arrives.
+    if (!text.empty()) countCharacters();
+    env.view.textAreaReplaced(text);
+    if (!text.empty()) updateMissingCharacters();
+  }
+
+  // LayoutListener.
+  void newLineNeeded() override { layout.newLine(); }
+  void canvasFull(const core::Value& roomSum) override {
+    if (!env.questions.confirmNextCanvas("Следующий холст\r\nThe next canvas", roomSum.toText())) {
+      return;  // the run stays Running and takes no character until Start is pressed twice
+    }
+    files.saveOutput();
+    if (!nextCanvasTimer->isActive()) nextCanvasTimer->start(std::chrono::milliseconds(90));
+  }
+  void characterAccepted() override {
+    const int code = currentCharacter.empty() ? 0 : static_cast<unsigned char>(currentCharacter[0]);
+    font.selectGlyph(code);
+    font.startWalk();
+    if (code == 10) layout.newLine();
+  }
+  void outputCleared() override {
+    output.clear();
+    builder.startNewProgram();
+  }
+
+  // FontListener.
+  void onCommand(const std::string& command) override {
+    layout.placeLine(command);
+    builder.addCommand(command);
+  }
+  void onGlyphDone() override {
+    progress.charactersDone = static_cast<std::size_t>(walker.position());
+    layout.advanceCharacter();
+    if (saveAfterGlyph) {
+      saveAfterGlyph = false;
+      files.saveOutput();
+    }
+    if (runState == RunState::Running) walker.step();
+  }
+
+  // QueueListener.
+  void queuedFontFound(const std::filesystem::path& fontPath) override {
+    font.loadFont(fontPath);
+    updateMissingCharacters();
+  }
+  void queuedTextLoaded() override { toggleRunState(); }
+  bool runStopped() const override { return runState == RunState::Stopped; }
+
+  // Constant after construction.
+  WriterEnvironment env;
+  core::ProfileFile profile;
+  // The parts, in the order they depend on each other.
+  LayoutSettings settings;
+  PenCodes penCodes;
+  HeaderFooter headerFooter;
+  PreviewCanvas preview;
+  LineLayout layout;
+  OutputList output;
+  OutputLineBuilder builder;
+  SvgSetting svg;
+  OutputFiles files;
+  FontLoader font;
+  TextWalker walker;
+  TextQueue queue;
+  std::unique_ptr<core::Timer> nextCanvasTimer;
+  // State.
+  RunState runState = RunState::Stopped;
+  int autoSaveFlag = 0;
+  bool saveAfterGlyph = false;  // Save was pressed while a glyph was being walked
+  std::string currentCharacter;
+  RunProgress progress;
+  std::vector<unsigned char> missing;
+};
+
+}  // namespace writer

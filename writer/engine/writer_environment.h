@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/scheduler.h"
+#include "writer/engine/file_trash.h"
+#include "writer/engine/preview_painter.h"
+#include "writer/engine/writer_questions.h"
+#include "writer/engine/writer_view.h"
+
+namespace writer {
+
+// What the writer is built on; all references must outlive the Writer.
+struct WriterEnvironment {
+  core::Scheduler& scheduler;
+  WriterQuestions& questions;
+  PreviewPainter& preview;
+  FileTrash& trash;
+  WriterView& view;
+  // The folder that plays the program folder: pysk.ini, Fonts/, G-c/, dat/ lie in it.
+  std::filesystem::path programFolder;
+  // The shipped data of an installed program, whose Fonts/ stand behind the program folder's;
+  // empty when the program folder is all there is.
+  std::filesystem::path sharedFolder = {};
+};
+
+}  // namespace writer
