@@ -31,7 +31,8 @@ TEST(MatchMask, MatchesWholeTextsWithWildcards) {
       {"G1 X1|", "*G*|", true, true},
       {"G1 X1| ", "*G*|", true, false},
       {"\xA8", "\xB8", true, true},               // Ё, ё
-      {"\xCF\xD0\xC8", "*\xF0\xE8", true, true},  // ПРИ, *ри     {"aaa", "a*a*a*a", false, false},
+      {"\xCF\xD0\xC8", "*\xF0\xE8", true, true},  // ПРИ, *ри
+      {"aaa", "a*a*a*a", false, false},           // each a of the mask needs a character of its own
   };
   for (const auto& c : cases) {
     EXPECT_EQ(matchMask(c.text, c.mask, c.ignoreCase), c.matches) << c.text << " ~ " << c.mask;
