@@ -239,6 +239,17 @@ Formula::Formula(Formula&&) noexcept = default;
 Formula& Formula::operator=(Formula&&) noexcept = default;
 
 Formula::Outcome Formula::evaluate(std::span<const Value> arguments) {
+  return run([&](std::size_t index) {
+    return index < arguments.size() ? arguments[index].toReal() : 0.0;
+  });
+}
+
+Formula::Outcome Formula::evaluate(std::span<const double> arguments) {
+  return run([&](std::size_t index) { return index < arguments.size() ? arguments[index] : 0.0; });
+}
+
+template <typename ReadArgument>
+Formula::Outcome Formula::run(ReadArgument readArgument) {
   if (!parsed_) {
     parsed_ = std::make_unique<Parsed>();
     const std::vector<Token> tokens = tokenize(text_);
@@ -263,10 +274,7 @@ Formula::Outcome Formula::evaluate(std::span<const Value> arguments) {
       result = token.number;
     } else if (token.kind == Token::Kind::Argument) {
       auto& cached = argumentCache[static_cast<std::size_t>(token.argument - 1)];
-      if (!cached) {
-        const std::size_t index = static_cast<std::size_t>(token.argument - 1);
-        cached = index < arguments.size() ? arguments[index].toReal() : 0.0;
-      }
+      if (!cached) cached = readArgument(static_cast<std::size_t>(token.argument - 1));
       result = *cached;
     } else if (step.unary) {
       result = -stack.back();

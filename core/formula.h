@@ -44,11 +44,17 @@ class Formula {
   Outcome evaluate(std::initializer_list<Value> arguments) {
     return evaluate(std::span<const Value>(arguments.begin(), arguments.size()));
   }
+  // The same with arguments that are numbers already: what toReal of the values would give,
+  // read once by the caller for a formula evaluated at every command.
+  Outcome evaluate(std::span<const double> arguments);
 
   // The last result; the default result (in the result kind) before the first evaluation.
   const Value& lastResult() const { return lastResult_; }
 
  private:
+  template <typename ReadArgument>
+  Outcome run(ReadArgument readArgument);
+
   struct Parsed;
   // Constant after construction.
   std::string text_;

@@ -28,6 +28,28 @@ void GlyphLineReader::readLine(std::string_view command) {
   }
   if (matchMask(lastLine_, "*Z4*", true)) pen_ = PenState::Raised;
   if (matchMask(lastLine_, "*Z0*", true)) pen_ = PenState::Lowered;
+  penStep();
+}
+
+void GlyphLineReader::readParsed(const ParsedCommand& command) {
+  lastLine_ = command.text;
+  if (!command.hasFields && variant_ == ReaderVariant::Writer) return;
+  for (const ParsedField& field : command.fields) {
+    if (field.x) {
+      x_ = field.xValue * scale_();
+      if (variant_ == ReaderVariant::Writer) listener_.xUpdated();
+    }
+    if (field.y) {
+      y_ = field.yValue * scale_();
+      if (variant_ == ReaderVariant::Writer) listener_.yUpdated();
+    }
+  }
+  if (command.raisesPen) pen_ = PenState::Raised;
+  if (command.lowersPen) pen_ = PenState::Lowered;
+  penStep();
+}
+
+void GlyphLineReader::penStep() {
   if (pen_ == PenState::Raised) {
     listener_.travelTo();
   } else {

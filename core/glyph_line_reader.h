@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/parsed_glyph.h"
+
 namespace core {
 
 enum class PenState { Raised, Lowered };
@@ -29,6 +31,8 @@ class GlyphLineReader {
                   GlyphReaderListener& listener);
 
   void readLine(std::string_view command);
+  // The same for a command parsed once (ParsedGlyph), without cutting and matching its text.
+  void readParsed(const ParsedCommand& command);
 
   double currentX() const { return x_; }
   double currentY() const { return y_; }
@@ -40,6 +44,8 @@ class GlyphLineReader {
   ReaderVariant variant_;
   std::function<double()> scale_;
   GlyphReaderListener& listener_;
+  void penStep();
+
   // State.
   std::string lastLine_;
   double x_ = 0;

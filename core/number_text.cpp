@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -13,12 +14,10 @@ std::string formatInteger(std::int32_t value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string formatReal(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  if (value == 0) return "0";
-  if (value < 0) return "-" + formatReal(-value);
+namespace {
 
+// The general way, for any double: the exact decimal expansion rounded by the library.
+void appendRealExactly(std::string& out, double value) {
   // Any decimal of at most 15 significant digits survives the trip through a double, so when
   // the shortest text that reads back as this double has at most 15 of them, it is the
   // correctly rounded one, and fixed notation writes it without an exponent.
@@ -39,7 +38,10 @@ std::string formatReal(double value) {
       if (text.find('.') == std::string_view::npos) {
         for (auto it = text.rbegin(); it != text.rend() && *it == '0'; ++it) --significant;
       }
-      if (significant <= 15) return std::string(text);
+      if (significant <= 15) {
+        out.append(text);
+        return;
+      }
     }
   }
 
@@ -58,10 +60,11 @@ std::string formatReal(double value) {
   const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
   const int wholeDigits = exponent + 1;  // digits before the point of the rounded value
 
-  std::string text;
   if (wholeDigits >= 15) {
-    return digits + std::string(static_cast<std::size_t>(wholeDigits - 15), '0');
+    out.append(digits).append(static_cast<std::size_t>(wholeDigits - 15), '0');
+    return;
   }
+  std::string text;
   if (wholeDigits <= 0) {
     text = "0." + std::string(static_cast<std::size_t>(-wholeDigits), '0') + digits;
   } else {
@@ -70,6 +73,91 @@ std::string formatReal(double value) {
   }
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
+  out.append(text);
+}
+
+// 10^0 .. 10^22: every one is exactly a double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The quick way for the positive values a run writes (coordinates from 1e-8 to below 1e15):
+// the value times an exact power of ten is the 15-digit integer D up to one rounding of the
+// product, which is at most 1/16 for products below 1e15. So D is the product rounded to the
+// nearest integer unless the product lies near a half, which is left to the general way, as is
+// every other value. False when nothing was appended.
+bool appendRealQuickly(std::string& out, double value) {
+  if (!(value >= 1e-8 && value < 1e15)) return false;
+  int exponent = 14;  // 10^exponent <= value, as far as the doubles tell
+  while (exponent > -8 &&
+         value < (exponent >= 0 ? kExactPowersOfTen[exponent] : 1 / kExactPowersOfTen[-exponent]))
+    --exponent;
+  const double product = value * kExactPowersOfTen[14 - exponent];
+  const double below = std::floor(product);
+  const double fraction = product - below;
+  if (fraction > 0.375 && fraction < 0.625) return false;
+  auto digits = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+  if (digits < 100'000'000'000'000u) return false;
+  if (digits >= 1'000'000'000'000'000u) {
+    if (digits != 1'000'000'000'000'000u || exponent == 14) return false;
+    digits /= 10;  // rounded up to the next power of ten
+    ++exponent;
+  }
+  char text[15];
+  for (int i = 14; i >= 0; --i) {
+    text[i] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  int last = 14;
+  const int wholeDigits = exponent + 1;
+  const int firstFraction = wholeDigits > 0 ? wholeDigits : 0;
+  while (last >= firstFraction && text[last] == '0') --last;
+  if (wholeDigits <= 0) {
+    out.append("0.");
+    out.append(static_cast<std::size_t>(-wholeDigits), '0');
+    out.append(text, static_cast<std::size_t>(last + 1));
+    return true;
+  }
+  out.append(text, static_cast<std::size_t>(wholeDigits));
+  if (last >= wholeDigits) {
+    out.push_back('.');
+    out.append(text + wholeDigits, static_cast<std::size_t>(last + 1 - wholeDigits));
+  }
+  return true;
+}
+
+}  // namespace
+
+void appendReal(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out.append("nan");
+    return;
+  }
+  if (std::isinf(value)) {
+    out.append(value < 0 ? "-inf" : "inf");
+    return;
+  }
+  if (value == 0) {
+    out.push_back('0');
+    return;
+  }
+  if (value < 0) {
+    out.push_back('-');
+    value = -value;
+  }
+  if (!appendRealQuickly(out, value)) appendRealExactly(out, value);
+}
+
+std::string formatReal(double value) {
+  std::string text;
+  appendReal(text, value);
+  return text;
+}
+
+std::string formatRealExactly(double value) {
+  if (!std::isfinite(value) || value == 0) return formatReal(value);
+  std::string text = value < 0 ? "-" : "";
+  appendRealExactly(text, std::fabs(value));
   return text;
 }
 

@@ -13,6 +13,11 @@ std::string formatInteger(std::int32_t value);
 // the decimal separator whatever the locale, never an exponent, no trailing zeros or point.
 // Infinities give "inf" and "-inf", NaN gives "nan".
 std::string formatReal(double value);
+// formatReal appended to out, without a text of its own: the output lines are built with it.
+void appendReal(std::string& out, double value);
+// formatReal by the general way alone (the library's exact decimal expansion), which the quick
+// way for ordinary coordinates must always agree with.
+std::string formatRealExactly(double value);
 
 // Optional '-' or '+', then digits up to the first non-digit; no digits give 0. Leading spaces
 // are not skipped. The accumulation wraps around at 32 bits.

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
+#include <random>
+#include <vector>
 
 namespace core {
 namespace {
@@ -41,6 +46,40 @@ TEST(FormatReal, GivesFifteenSignificantDigitsWithoutExponent) {
       {std::numeric_limits<double>::quiet_NaN(), "nan"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatReal(c.value), c.text) << c.text;
+}
+
+// The quick way for ordinary coordinates must give the general way's text for every value:
+// sums of short decimals as a layout makes them, values near halves of the 15th digit, powers
+// of ten and their neighbours, and arbitrary bit patterns.
+TEST(FormatReal, AgreesWithTheGeneralWayEverywhere) {
+  std::vector<double> values;
+  for (int i = -3000; i <= 3000; ++i) {
+    for (double offset : {0.0, 0.1, 123.9, 380.0, 0.7, 265.3}) {
+      values.push_back(i * 0.1 + offset);
+      values.push_back(i * 0.07 + offset * 1.3);
+    }
+  }
+  for (int e = -10; e <= 16; ++e) {
+    const double power = std::pow(10.0, e);
+    for (double v : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300)}) {
+      values.push_back(v);
+      values.push_back(v * 0.999999999999999);
+      values.push_back(v * 9.999999999999995);
+      values.push_back(v * 1.234567890123455);
+    }
+  }
+  std::mt19937_64 random(12);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    values.push_back(v);
+    values.push_back(std::ldexp(static_cast<double>(bits >> 11), -40));  // 0 .. 8e3
+  }
+  for (double v : values) {
+    ASSERT_EQ(formatReal(v), formatRealExactly(v)) << std::hexfloat << v;
+    ASSERT_EQ(formatReal(-v), formatRealExactly(-v)) << std::hexfloat << v;
+  }
 }
 
 TEST(FormatReal, IgnoresTheLocaleDecimalComma) {

@@ -35,6 +35,9 @@ class RealEntryField {
   // (which may correct it); then the real of a valid text, or nothing.
   std::optional<double> read();
 
+  // True when read() has applied the rule to the current text already (and changes nothing).
+  bool isRead() const { return value_.has_value(); }
+
   const std::string& text() const { return text_; }
   std::size_t caret() const { return caret_; }
   const std::string& lastGoodText() const { return lastGoodText_; }

@@ -18,6 +18,22 @@ std::string Value::toText() const {
   return {};
 }
 
+void Value::appendText(std::string& out) const {
+  switch (kind()) {
+    case Kind::None:
+      return;
+    case Kind::Integer:
+      out.append(formatInteger(std::get<std::int32_t>(content_)));
+      return;
+    case Kind::Real:
+      appendReal(out, std::get<double>(content_));
+      return;
+    case Kind::Text:
+      out.append(std::get<std::string>(content_));
+      return;
+  }
+}
+
 std::int32_t Value::toInteger() const {
   switch (kind()) {
     case Kind::None:

@@ -25,6 +25,8 @@ class Value {
 
   // none: ''; integer: formatInteger; real: formatReal; text: the text.
   std::string toText() const;
+  // toText appended to out, without a text of its own.
+  void appendText(std::string& out) const;
   // none: 0; integer: itself; real: roundHalfEven; text: parseInteger.
   std::int32_t toInteger() const;
   // none: 0; integer: exactly; real: itself; text: parseReal.

@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     penCodes.setPenUp(std::string(parts[1]));
   }
   writer::PreviewCanvas preview(
-      quiet, [&settings] { return settings.canvasHeight(); }, quiet);
+      quiet, [&settings] { return settings.canvasHeight().toReal(); }, quiet);
   writer::LineLayout layout(settings, preview, quiet, quiet);
   writer::OutputList output(quiet);
   writer::OutputLineBuilder builder(layout, settings, penCodes, preview, output);

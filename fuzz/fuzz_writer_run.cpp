@@ -32,7 +32,7 @@ constexpr std::uint64_t kMaxFirings = 1'000'000;
 using writer::SettingField;
 
 struct LineRecordingView : writer::testing::RecordingView {
-  void outputLineAppended(const std::string& line) override { built.push_back(line); }
+  void outputLineAppended(std::string_view line) override { built.emplace_back(line); }
   std::vector<std::string> built;
 };
 

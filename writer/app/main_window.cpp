@@ -316,7 +316,7 @@ void MainWindow::runStateChanged(RunState state) {
   refreshProgress();
 }
 
-void MainWindow::outputLineAppended(const std::string& line) {
+void MainWindow::outputLineAppended(std::string_view line) {
   outputModel_->append(qtsupport::fromCp1251(line));
 }
 

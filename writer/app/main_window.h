@@ -80,7 +80,7 @@ class MainWindow : public QWidget, private WriterView {
 
   // WriterView
   void runStateChanged(RunState state) override;
-  void outputLineAppended(const std::string& line) override;
+  void outputLineAppended(std::string_view line) override;
   void outputLinesRemoved(std::size_t count) override;
   void outputCleared() override;
   void textAreaReplaced(const std::string& bytes) override;

@@ -6,6 +6,15 @@
 #include "writer/engine/program_folders.h"
 
 namespace writer {
+namespace {
+
+// The glyph of a code outside the table: no commands.
+const std::shared_ptr<const core::ParsedGlyph>& undefinedGlyph() {
+  static const auto kUndefined = std::make_shared<const core::ParsedGlyph>(std::string());
+  return kUndefined;
+}
+
+}  // namespace
 
 FontLoader::FontLoader(std::filesystem::path programFolder, core::Scheduler& scheduler,
                        WriterQuestions& questions, FontListener& listener,
@@ -14,39 +23,44 @@ FontLoader::FontLoader(std::filesystem::path programFolder, core::Scheduler& sch
       sharedFolder_(std::move(sharedFolder)),
       questions_(questions),
       listener_(listener),
-      pacing_(scheduler.createTimer(core::Scheduler::Repeat::Periodic, [this] { tick(); })) {}
+      pacing_(scheduler.createTimer(core::Scheduler::Repeat::Periodic, [this] { tick(); })),
+      glyph_(undefinedGlyph()) {}
 
 void FontLoader::loadFont(const std::filesystem::path& path) {
-  if (auto table = core::readFontFile(path)) table_ = std::move(*table);
+  if (auto table = core::readFontFile(path)) {
+    table_ = std::move(*table);
+    parsed_.assign(table_.lineCount(), nullptr);
+  }
 }
 
 void FontLoader::loadDefaultFont() { loadFont(fontFile(programFolder_, sharedFolder_, "1")); }
 
 void FontLoader::selectGlyph(int code) {
-  glyph_ = table_.line(code);
-  glyphHasBar_ = glyph_.find('|') != std::string::npos;
-  cursor_ = 0;
+  if (code < 0 || static_cast<std::size_t>(code) >= parsed_.size()) {
+    glyph_ = undefinedGlyph();
+  } else {
+    auto& parsed = parsed_[static_cast<std::size_t>(code)];
+    if (!parsed) parsed = std::make_shared<const core::ParsedGlyph>(table_.line(code));
+    glyph_ = parsed;
+  }
+  next_ = 0;
 }
 
 void FontLoader::startWalk() {
   if (!pacing_->isActive()) pacing_->start(std::chrono::milliseconds(1));
 }
 
-// The commands are taken in order from a cursor into the glyph's copy, which no reload changes,
-// so command k is found without walking the line from its start again.
+// Command k of the walk is the k-th of the glyph's commands read once; the first empty one ends
+// the walk. The command is taken before onGlyphDone, which may select the next glyph.
 void FontLoader::tick() {
-  std::string command;
-  if (glyphHasBar_ && cursor_ < glyph_.size()) {
-    const std::size_t bar = glyph_.find('|', cursor_);
-    const std::size_t end = bar == std::string::npos ? glyph_.size() : bar;
-    command = glyph_.substr(cursor_, end - cursor_);
-    cursor_ = bar == std::string::npos ? glyph_.size() : bar + 1;
+  const auto& commands = glyph_->commands();
+  if (next_ < commands.size()) {
+    listener_.onCommand(commands[next_++]);
+    return;
   }
-  if (command.empty()) {
-    pacing_->stop();
-    listener_.onGlyphDone();
-  }
-  listener_.onCommand(command);
+  pacing_->stop();
+  listener_.onGlyphDone();
+  listener_.onCommand(core::ParsedGlyph::emptyCommand());
 }
 
 void FontLoader::checkFontSelected(const std::string& text) {

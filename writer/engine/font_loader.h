@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/glyph_table.h"
+#include "core/parsed_glyph.h"
 #include "core/scheduler.h"
 #include "writer/engine/writer_questions.h"
 
@@ -13,8 +15,9 @@ namespace writer {
 class FontListener {
  public:
   virtual ~FontListener() = default;
-  // One command of the current glyph per tick; the final empty command too.
-  virtual void onCommand(const std::string& command) = 0;
+  // One command of the current glyph per tick (its text, and the command parsed once per font);
+  // the final empty command too.
+  virtual void onCommand(const core::ParsedCommand& command) = 0;
   // Once per walk, just before the final empty onCommand.
   virtual void onGlyphDone() = 0;
 };
@@ -52,9 +55,11 @@ class FontLoader {
   std::unique_ptr<core::Timer> pacing_;
   // State.
   core::GlyphTable table_;
-  std::string glyph_;         // the current glyph line, a copy taken by selectGlyph
-  bool glyphHasBar_ = false;  // a line without "|" has no commands
-  std::size_t cursor_ = 0;    // where the next command starts in glyph_
+  // The glyphs of the table read once, by code, as they are first selected.
+  std::vector<std::shared_ptr<const core::ParsedGlyph>> parsed_;
+  // The current glyph, taken by selectGlyph; a reload of the table leaves it as it is.
+  std::shared_ptr<const core::ParsedGlyph> glyph_;
+  std::size_t next_ = 0;  // the command the next tick delivers
 };
 
 }  // namespace writer

@@ -12,7 +12,9 @@ namespace {
 
 class FontLoaderTest : public ::testing::Test, public FontListener {
  protected:
-  void onCommand(const std::string& command) override { log_ += "[" + command + "]"; }
+  void onCommand(const core::ParsedCommand& command) override {
+    log_ += "[" + std::string(command.text) + "]";
+  }
   void onGlyphDone() override {
     log_ += "done";
     if (onDone_) onDone_();

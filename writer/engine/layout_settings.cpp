@@ -36,6 +36,7 @@ void LayoutSettings::loadSettings() {
     std::string value = profile_.read(kSection, keyOf(field));
     if (field == SettingField::FontSize) {
       fontSize_ = std::move(value);
+      fontScale_ = core::parseReal(fontSize_);
     } else if (field == SettingField::RightField) {
       rightField_ = std::move(value);
     } else {
@@ -49,6 +50,7 @@ void LayoutSettings::edit(SettingField field, std::string newText, std::size_t c
   switch (field) {
     case SettingField::FontSize: {
       fontSize_ = std::move(newText);
+      fontScale_ = core::parseReal(fontSize_);
       const auto interval = evaluateOrReport(
           lineIntervalRule_, {core::Value(core::parseReal(fontSize_)), lineInterval()}, reporter_);
       if (!interval) return;
@@ -78,7 +80,6 @@ void LayoutSettings::changeEntry(SettingField field, std::string newText, std::s
   if (field == SettingField::CanvasHeight) listener_.canvasHeightChanged(*value);
 }
 
-core::Value LayoutSettings::fontSize() const { return core::Value(fontSize_); }
 core::Value LayoutSettings::rightField() const { return core::Value(rightField_); }
 core::Value LayoutSettings::lineInterval() { return readEntry(SettingField::LineInterval); }
 core::Value LayoutSettings::canvasWidth() { return readEntry(SettingField::CanvasWidth); }
@@ -86,9 +87,12 @@ core::Value LayoutSettings::canvasHeight() { return readEntry(SettingField::Canv
 
 core::Value LayoutSettings::readEntry(SettingField field) {
   core::RealEntryField& fieldEntry = entry(field);
-  const std::string before = fieldEntry.text();
+  if (!fieldEntry.isRead()) {
+    const std::string before = fieldEntry.text();
+    fieldEntry.read();
+    if (fieldEntry.text() != before) listener_.settingTextChanged(field, fieldEntry.text());
+  }
   const auto value = fieldEntry.read();
-  if (fieldEntry.text() != before) listener_.settingTextChanged(field, fieldEntry.text());
   return value ? core::Value(*value) : core::Value();
 }
 

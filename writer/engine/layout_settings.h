@@ -36,7 +36,8 @@ class LayoutSettings {
 
   // The values as the layout reads them: texts for the text kind; a real or none for the
   // number kind, after the entry rule has corrected the text.
-  core::Value fontSize() const;
+  // The font size read as a number (parseReal of its text), the scale of glyph coordinates.
+  double fontScale() const { return fontScale_; }
   core::Value rightField() const;
   core::Value lineInterval();
   core::Value canvasWidth();
@@ -55,6 +56,7 @@ class LayoutSettings {
   SettingsListener& listener_;
   // State.
   std::string fontSize_ = "1";
+  double fontScale_ = 1;  // follows fontSize_
   std::string rightField_ = "35";
   core::RealEntryField lineInterval_{"20"};
   core::RealEntryField canvasWidth_{"300"};

@@ -11,9 +11,11 @@ LineLayout::LineLayout(LayoutSettings& settings, PreviewCanvas& preview, Formula
       reporter_(reporter),
       listener_(listener),
       reader_(
-          core::ReaderVariant::Writer, [this] { return settings_.fontSize().toReal(); }, *this) {}
+          core::ReaderVariant::Writer, [this] { return settings_.fontScale(); }, *this) {}
 
 void LineLayout::placeLine(std::string_view command) { reader_.readLine(command); }
+
+void LineLayout::placeCommand(const core::ParsedCommand& command) { reader_.readParsed(command); }
 
 void LineLayout::xUpdated() {
   const double x = reader_.currentX() + xOffset_;

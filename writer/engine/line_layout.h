@@ -30,7 +30,9 @@ class LineLayout : private core::GlyphReaderListener {
   LineLayout(LayoutSettings& settings, PreviewCanvas& preview, FormulaReporter& reporter,
              LayoutListener& listener);
 
+  // Places one command of the current glyph: from its text, or parsed once (the same result).
   void placeLine(std::string_view command);
+  void placeCommand(const core::ParsedCommand& command);
   // Raises at most one newLineNeeded, then exactly one of canvasFull and characterAccepted
   // (neither when a formula fails).
   void checkCharacter(std::string_view character);

@@ -41,7 +41,7 @@ class LayoutTest : public ::testing::Test, LayoutListener, FormulaReporter, Sett
   core::ProfileFile profile_{dir_ / "pysk.ini"};
   LayoutSettings settings_{profile_, *this, *this};
   testing::RecordingPainter painter_;
-  PreviewCanvas preview_{painter_, [this] { return settings_.canvasHeight(); }, *this};
+  PreviewCanvas preview_{painter_, [this] { return settings_.canvasHeight().toReal(); }, *this};
   LineLayout layout_{settings_, preview_, *this, *this};
   std::string log_;
 };

@@ -43,9 +43,10 @@ void OutputFiles::saveOutput() {
   if (!number) return;
   const std::filesystem::path path = pathOf(*number);
   if (output_.unsavedCount() > 0) {
+    // The whole file in one text, written with one write.
     std::string bytes;
     for (const std::string& line : headerFooter_.headerLines()) bytes.append(line).append("\r\n");
-    for (const std::string& line : output_.unsavedLines()) bytes.append(line).append("\r\n");
+    bytes.append(output_.unsavedText());
     for (const std::string& line : headerFooter_.footerLines()) bytes.append(line).append("\r\n");
     if (!writeFile(path, bytes, kLinesStay)) return;  // the lines stay for another try
     if (svg_.enabled()) writeDrawing(std::filesystem::path(path).replace_extension("svg"));

@@ -29,6 +29,19 @@ constexpr std::string_view kRaisePen = "G0 Z4";
 constexpr std::string_view kTravelHere = "G0 X Y Z4";  // X and Y take the current point
 constexpr std::string_view kLowerPen = "G1 Z0";
 
+// The same forms parsed once.
+struct ParsedForms {
+  core::ParsedGlyph glyph{std::string(kRaisePen) + "|" + std::string(kTravelHere) + "|" +
+                          std::string(kLowerPen) + "|"};
+  const core::ParsedCommand& raisePen = glyph.commands()[0];
+  const core::ParsedCommand& travelHere = glyph.commands()[1];
+  const core::ParsedCommand& lowerPen = glyph.commands()[2];
+};
+const ParsedForms& parsedForms() {
+  static const ParsedForms kForms;
+  return kForms;
+}
+
 }  // namespace
 
 bool OutputLineBuilder::pointIsOnCanvas() {
@@ -57,15 +70,92 @@ void OutputLineBuilder::addCommand(std::string_view command) {
     // A stroke comes back onto the canvas: the part beyond the edge is not drawn.
     appendLine(kTravelHere);
     appendLine(kLowerPen);
-    preview_.moveTo(layout_.absX(), layout_.absY());
+    drawOnPreview(false);
     return;
   }
   appendLine(*fields);
-  if (glyphPenDown) {
-    preview_.lineTo(layout_.absX(), layout_.absY());
+  drawOnPreview(glyphPenDown);
+}
+
+void OutputLineBuilder::drawOnPreview(bool penDown) {
+  if (penDown) {
+    preview_.lineTo(layout_.absX().toReal(), layout_.absY().toReal());
   } else {
-    preview_.moveTo(layout_.absX(), layout_.absY());
+    preview_.moveTo(layout_.absX().toReal(), layout_.absY().toReal());
   }
+}
+
+// The same steps as for the text, with the masks' answers worked out once.
+void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
+  if (!command.hasFields) return;
+  if (!pointIsOnCanvas()) {
+    if (machinePen_ == core::PenState::Lowered) appendLine(parsedForms().raisePen);
+    return;
+  }
+  const bool glyphPenDown = layout_.penState() == core::PenState::Lowered;
+  if (glyphPenDown && machinePen_ == core::PenState::Raised && !command.hasPenDownWord &&
+      command.hasCoordinate) {
+    appendLine(parsedForms().travelHere);
+    appendLine(parsedForms().lowerPen);
+    drawOnPreview(false);
+    return;
+  }
+  appendLine(command);
+  drawOnPreview(glyphPenDown);
+}
+
+void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
+  line_.clear();
+  PlotStep step;
+  bool lowers = false;
+  bool raises = false;
+  for (const core::ParsedField& field : command.fields) {
+    if (field.g) line_.append(field.gPiece);
+    if (field.x) {
+      line_.push_back('X');
+      layout_.absX().appendText(line_);
+      line_.push_back(' ');
+      step.x = layout_.absX().toReal();
+    }
+    if (field.y) {
+      line_.push_back('Y');
+      layout_.absY().appendText(line_);
+      line_.push_back(' ');
+      step.y = layout_.absY().toReal();
+    }
+    if (field.z0) {
+      line_.append(penDownPiece());
+      lowers = true;
+    }
+    if (field.z4) {
+      line_.append(penUpPiece());
+      raises = true;
+    }
+  }
+  if (lowers) {
+    machinePen_ = core::PenState::Lowered;
+    step.pen = PlotStep::Pen::Lowered;
+  } else if (raises) {
+    machinePen_ = core::PenState::Raised;
+    step.pen = PlotStep::Pen::Raised;
+  }
+  output_.append(line_, step);
+}
+
+const std::string& OutputLineBuilder::penDownPiece() {
+  if (penDownCode_ != penCodes_.penDown()) {
+    penDownCode_ = penCodes_.penDown();
+    penDownPiece_ = core::fillTemplate("%1 ", {core::Value(penDownCode_)});
+  }
+  return penDownPiece_;
+}
+
+const std::string& OutputLineBuilder::penUpPiece() {
+  if (penUpCode_ != penCodes_.penUp()) {
+    penUpCode_ = penCodes_.penUp();
+    penUpPiece_ = core::fillTemplate("%1 ", {core::Value(penUpCode_)});
+  }
+  return penUpPiece_;
 }
 
 void OutputLineBuilder::appendLine(std::string_view command) {
@@ -105,7 +195,7 @@ void OutputLineBuilder::appendLine(const std::vector<std::string>& fields) {
     machinePen_ = core::PenState::Raised;
     step.pen = PlotStep::Pen::Raised;
   }
-  output_.append(std::move(line), step);
+  output_.append(line, step);
 }
 
 }  // namespace writer

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/glyph_line_reader.h"
+#include "core/parsed_glyph.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/line_layout.h"
 #include "writer/engine/output_list.h"
@@ -31,7 +32,10 @@ class OutputLineBuilder {
   // Appends the command's line to the output list; none for a point off the canvas or a command
   // without a space, a pen-up line where a dropped point leaves the pen down, and a travel and a
   // pen-down line instead of a drawing move that re-enters the canvas.
+  // From the command's text by the masks and templates, or from the command parsed once (the
+  // same lines).
   void addCommand(std::string_view command);
+  void addCommand(const core::ParsedCommand& command);
   // The output list was emptied: the next lines start a new program, whose pen is taken as up.
   void startNewProgram() { machinePen_ = core::PenState::Raised; }
 
@@ -40,6 +44,12 @@ class OutputLineBuilder {
   // Appends the line of the command's five fields and follows its pen words.
   void appendLine(const std::vector<std::string>& fields);
   void appendLine(std::string_view command);
+  void appendLine(const core::ParsedCommand& command);
+  // The pen moves to the current point on the preview, drawing when it is down.
+  void drawOnPreview(bool penDown);
+  // The pen codes filled into "%1 ", made again when a code has changed.
+  const std::string& penDownPiece();
+  const std::string& penUpPiece();
 
   // Constant after construction.
   const LineLayout& layout_;
@@ -50,6 +60,10 @@ class OutputLineBuilder {
   // State: the pen as the written lines leave it, which differs from the glyph's pen only
   // around points off the canvas.
   core::PenState machinePen_ = core::PenState::Raised;
+  std::string line_;  // the line under construction, reused
+  // The codes the pieces were made from; an empty code fills the template to a single space.
+  std::string penDownCode_, penDownPiece_ = " ";
+  std::string penUpCode_, penUpPiece_ = " ";
 };
 
 }  // namespace writer

@@ -10,15 +10,19 @@
 namespace writer {
 namespace {
 
-// Places a point with a travel, then feeds one command to the builder.
+// Places and writes commands twice: from their text and parsed once, which must give the same
+// lines and preview strokes.
 class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, SettingsListener {
  protected:
   OutputLineTest() {
     core::writeFileAtomically(dir_ / "pysk.ini", testing::initialSettings());
     settings_.loadSettings();
     penCodes_.load();
-    layout_.resetLayout();
-    layout_.canvasHeightChanged(0);  // the line base at 0: glyph points are canvas points
+    for (Pipeline* pipeline : {&textual_, &parsed_}) {
+      pipeline->layout.resetLayout();
+      pipeline->layout.canvasHeightChanged(
+          0);  // the line base at 0: glyph points are canvas points
+    }
   }
   void newLineNeeded() override {}
   void canvasFull(const core::Value&) override {}
@@ -30,12 +34,24 @@ class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, 
 
   // Places and writes each command; the lines they add.
   std::vector<std::string> linesFor(const std::vector<std::string>& commands) {
-    const std::size_t before = output_.size();
+    const std::size_t before = textual_.output.size();
     for (const std::string& command : commands) {
-      layout_.placeLine(command);
-      builder_.addCommand(command);
+      textual_.layout.placeLine(command);
+      textual_.builder.addCommand(command);
+      const auto parsed = core::parseSingleCommand(command);
+      const core::ParsedCommand& parsedCommand =
+          parsed->commands().empty() ? core::ParsedGlyph::emptyCommand() : parsed->commands()[0];
+      parsed_.layout.placeCommand(parsedCommand);
+      parsed_.builder.addCommand(parsedCommand);
     }
-    return {output_.lines().begin() + static_cast<std::ptrdiff_t>(before), output_.lines().end()};
+    const auto lines = textual_.output.lines();
+    std::vector<std::string> added(std::next(lines.begin(), static_cast<std::ptrdiff_t>(before)),
+                                   lines.end());
+    EXPECT_EQ(
+        std::vector<std::string>(parsed_.output.lines().begin(), parsed_.output.lines().end()),
+        std::vector<std::string>(lines.begin(), lines.end()));
+    EXPECT_EQ(parsed_.painter.segments, textual_.painter.segments);
+    return added;
   }
 
   // The line for command at the absolute point (x, y) after a travel there, or "<none>".
@@ -45,16 +61,33 @@ class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, 
     return lines.empty() ? "<none>" : lines.back();
   }
 
+  void startNewProgram() {
+    for (Pipeline* pipeline : {&textual_, &parsed_}) {
+      pipeline->builder.startNewProgram();
+      pipeline->painter.fillBackground();
+    }
+  }
+
   testing_support::TempDir dir_;
   core::ProfileFile profile_{dir_ / "pysk.ini"};
   LayoutSettings settings_{profile_, *this, *this};
   PenCodes penCodes_{profile_};
-  testing::RecordingPainter painter_;
-  PreviewCanvas preview_{painter_, [this] { return settings_.canvasHeight(); }, *this};
-  LineLayout layout_{settings_, preview_, *this, *this};
   testing::RecordingView view_;
-  OutputList output_{view_};
-  OutputLineBuilder builder_{layout_, settings_, penCodes_, preview_, output_};
+  struct Pipeline {
+    explicit Pipeline(OutputLineTest& test)
+        : preview(
+              painter, [&test] { return test.settings_.canvasHeight().toReal(); }, test),
+          layout(test.settings_, preview, test, test),
+          output(test.view_),
+          builder(layout, test.settings_, test.penCodes_, preview, output) {}
+    testing::RecordingPainter painter;
+    PreviewCanvas preview;
+    LineLayout layout;
+    OutputList output;
+    OutputLineBuilder builder;
+  };
+  Pipeline textual_{*this};
+  Pipeline parsed_{*this};
 };
 
 TEST_F(OutputLineTest, RewritesCommandsWithAbsolutePointsAndPenCodes) {
@@ -86,6 +119,8 @@ TEST_F(OutputLineTest, RewritesCommandsWithAbsolutePointsAndPenCodes) {
       {"G1 Z0", 10, -0.5, "<none>"},
       {"G1 Z0", -7, 10, "G1  Z1 "},          // no lower limit for X
       {"G0 X-1e400 Y0 Z4", 1, 1, "<none>"},  // not a finite number: on no canvas
+      // Bytes that the template filling gives a meaning: its private marker goes, '%' stays.
+      {"G\x01%1 X1", 1, 1, "G%1  X1 "},
   };
   for (const auto& c : cases) EXPECT_EQ(lineFor(c.command, c.x, c.y), c.line) << c.command;
 }
@@ -132,10 +167,9 @@ TEST_F(OutputLineTest, KeepsThePenUpAroundPointsOffTheCanvas) {
        {{{10, 395}, {10, 395}}}},
   };
   for (const auto& c : cases) {
-    builder_.startNewProgram();
-    painter_.fillBackground();
+    startNewProgram();
     EXPECT_EQ(linesFor(c.commands), c.lines) << c.name;
-    EXPECT_EQ(painter_.segments, c.segments) << c.name;
+    EXPECT_EQ(textual_.painter.segments, c.segments) << c.name;
   }
 }
 

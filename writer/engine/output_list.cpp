@@ -1,27 +1,44 @@
 #include "writer/engine/output_list.h"
 
+#include <algorithm>
+
 namespace writer {
 
-void OutputList::append(std::string line, PlotStep step) {
-  lines_.push_back(std::move(line));
+void OutputList::append(std::string_view line, PlotStep step) {
+  starts_.push_back(text_.size());
   steps_.push_back(step);
-  view_.outputLineAppended(lines_.back());
+  text_.append(line).append("\r\n");
+  view_.outputLineAppended(line);
 }
 
 void OutputList::clear() {
-  lines_.clear();
+  text_.clear();
+  starts_.clear();
   steps_.clear();
   saved_ = 0;
   view_.outputCleared();
 }
 
 void OutputList::removeSaved() {
-  const std::size_t count = std::min(saved_, lines_.size());
+  const std::size_t count = std::min(saved_, starts_.size());
   saved_ = 0;
   if (count == 0) return;
-  lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
+  const std::size_t bytes = count < starts_.size() ? starts_[count] : text_.size();
+  text_.erase(0, bytes);
+  starts_.erase(starts_.begin(), starts_.begin() + static_cast<std::ptrdiff_t>(count));
   steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(count));
+  for (std::size_t& start : starts_) start -= bytes;
   view_.outputLinesRemoved(count);
+}
+
+std::string_view OutputList::unsavedText() const {
+  if (saved_ >= starts_.size()) return {};
+  return std::string_view(text_).substr(starts_[saved_]);
+}
+
+std::string_view OutputList::line(std::size_t index) const {
+  const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : text_.size();
+  return std::string_view(text_).substr(starts_[index], end - starts_[index] - 2);
 }
 
 }  // namespace writer

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
-#include <deque>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "writer/engine/plot_step.h"
@@ -12,42 +12,78 @@
 namespace writer {
 
 // The generated G-code lines shown at the right of the window, in order, each with the step the
-// machine makes for it.
+// machine makes for it. The lines are kept as a file
+// holds them, each followed by CR LF in one text, so a long run appends without a text per line
+// and a save writes the unsaved lines as they stand.
 class OutputList {
  public:
   explicit OutputList(WriterView& view) : view_(view) {}
 
-  void append(std::string line, PlotStep step);
+  void append(std::string_view line, PlotStep step);
   // Empties the list (nothing stays marked as saved).
   void clear();
   // Marks every line now in the list as saved; removeSaved() takes them out later, while they
   // are still shown. Lines appended in between stay, and only they go into the next file.
-  void markSaved() { saved_ = lines_.size(); }
+  void markSaved() { saved_ = starts_.size(); }
   void removeSaved();
   // The lines appended since the last save.
-  std::size_t unsavedCount() const { return lines_.size() - saved_; }
-  struct Lines {
-    std::deque<std::string>::const_iterator first;
-    std::deque<std::string>::const_iterator last;
-    auto begin() const { return first; }
-    auto end() const { return last; }
-  };
-  Lines unsavedLines() const {
-    return {lines_.begin() + static_cast<std::ptrdiff_t>(saved_), lines_.end()};
-  }
+  std::size_t unsavedCount() const { return starts_.size() - saved_; }
+  // The unsaved lines, each followed by CR LF: the bytes of their file.
+  std::string_view unsavedText() const;
   // The steps of the unsaved lines, in the same order.
   std::vector<PlotStep> unsavedSteps() const {
     return {steps_.begin() + static_cast<std::ptrdiff_t>(saved_), steps_.end()};
   }
 
-  const std::deque<std::string>& lines() const { return lines_; }
-  std::size_t size() const { return lines_.size(); }
+  std::size_t size() const { return starts_.size(); }
+  bool empty() const { return starts_.empty(); }
+  // Line index (without its CR LF); index must be below size().
+  std::string_view line(std::size_t index) const;
+
+  // The lines in order, for reading them like a container.
+  class Lines {
+   public:
+    class iterator {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using value_type = std::string_view;
+      using difference_type = std::ptrdiff_t;
+      using pointer = void;
+      using reference = std::string_view;
+      iterator() = default;
+      iterator(const OutputList* list, std::size_t index) : list_(list), index_(index) {}
+      std::string_view operator*() const { return list_->line(index_); }
+      iterator& operator++() {
+        ++index_;
+        return *this;
+      }
+      iterator operator++(int) { return iterator(list_, index_++); }
+      bool operator==(const iterator& other) const { return index_ == other.index_; }
+
+     private:
+      const OutputList* list_ = nullptr;
+      std::size_t index_ = 0;
+    };
+    explicit Lines(const OutputList& list) : list_(&list) {}
+    iterator begin() const { return {list_, 0}; }
+    iterator end() const { return {list_, list_->size()}; }
+    std::size_t size() const { return list_->size(); }
+    bool empty() const { return list_->empty(); }
+    std::string_view front() const { return list_->line(0); }
+    std::string_view back() const { return list_->line(list_->size() - 1); }
+    std::string_view operator[](std::size_t index) const { return list_->line(index); }
+
+   private:
+    const OutputList* list_;
+  };
+  Lines lines() const { return Lines(*this); }
 
  private:
   WriterView& view_;
-  std::deque<std::string> lines_;
-  std::deque<PlotStep> steps_;  // one per line
-  std::size_t saved_ = 0;
+  std::string text_;                 // every line followed by CR LF
+  std::vector<std::size_t> starts_;  // where each line begins in text_
+  std::vector<PlotStep> steps_;      // one per line
+  std::size_t saved_ = 0;            // the first saved_ lines are saved
 };
 
 }  // namespace writer

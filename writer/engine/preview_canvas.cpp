@@ -4,23 +4,23 @@
 
 namespace writer {
 
-PreviewCanvas::PreviewCanvas(PreviewPainter& painter, std::function<core::Value()> canvasHeight,
+PreviewCanvas::PreviewCanvas(PreviewPainter& painter, std::function<double()> canvasHeight,
                              FormulaReporter& reporter)
     : painter_(painter), canvasHeight_(std::move(canvasHeight)), reporter_(reporter) {}
 
-std::optional<Pixel> PreviewCanvas::pixelOf(const core::Value& x, const core::Value& y) {
+std::optional<Pixel> PreviewCanvas::pixelOf(double x, double y) {
   const auto row = evaluateOrReport(rowRule_, {y, canvasHeight_()}, reporter_);
   if (!row) return std::nullopt;
   // Pixels are 16-bit; coordinates beyond that range wrap around.
-  return Pixel{static_cast<std::int16_t>(core::roundHalfEven(x.toReal())),
+  return Pixel{static_cast<std::int16_t>(core::roundHalfEven(x)),
                static_cast<std::int16_t>(row->toInteger())};
 }
 
-void PreviewCanvas::moveTo(const core::Value& x, const core::Value& y) {
+void PreviewCanvas::moveTo(double x, double y) {
   if (const auto pixel = pixelOf(x, y)) pen_ = *pixel;
 }
 
-void PreviewCanvas::lineTo(const core::Value& x, const core::Value& y) {
+void PreviewCanvas::lineTo(double x, double y) {
   const auto pixel = pixelOf(x, y);
   if (!pixel) return;
   painter_.drawSegment(pen_, *pixel);

@@ -14,24 +14,24 @@ namespace writer {
 // and draws the pen's moves.
 class PreviewCanvas {
  public:
-  // canvasHeight is read at every call that maps a point.
-  PreviewCanvas(PreviewPainter& painter, std::function<core::Value()> canvasHeight,
+  // canvasHeight is read at every call that maps a point (a height without a value reads as 0).
+  PreviewCanvas(PreviewPainter& painter, std::function<double()> canvasHeight,
                 FormulaReporter& reporter);
 
   // The pen position becomes the pixel of (x, y); nothing is drawn.
-  void moveTo(const core::Value& x, const core::Value& y);
+  void moveTo(double x, double y);
   // A segment from the pen position to the pixel of (x, y), which becomes the pen position.
-  void lineTo(const core::Value& x, const core::Value& y);
+  void lineTo(double x, double y);
   // Asks for a repaint, then fills the picture with the background; the pen stays.
   void clear();
 
   Pixel penPosition() const { return pen_; }
 
  private:
-  std::optional<Pixel> pixelOf(const core::Value& x, const core::Value& y);
+  std::optional<Pixel> pixelOf(double x, double y);
 
   PreviewPainter& painter_;
-  std::function<core::Value()> canvasHeight_;
+  std::function<double()> canvasHeight_;
   FormulaReporter& reporter_;
   core::Formula rowRule_{"%1-(2*%1) + %2", 2, core::Formula::ResultKind::Integer};
   Pixel pen_;

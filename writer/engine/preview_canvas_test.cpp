@@ -15,7 +15,7 @@ struct NoFailures : FormulaReporter {
 TEST(PreviewCanvas, MapsLayoutUnitsToPixels) {
   testing::RecordingPainter painter;
   NoFailures reporter;
-  core::Value height(400.0);
+  double height = 400;
   PreviewCanvas preview(
       painter, [&] { return height; }, reporter);
   const struct {
@@ -27,7 +27,7 @@ TEST(PreviewCanvas, MapsLayoutUnitsToPixels) {
       {3.5, 10, {4, 390}}, {-1, 401, {-1, -1}}, {300, 200, {300, 200}},
   };
   for (const auto& c : cases) {
-    preview.moveTo(core::Value(c.x), core::Value(c.y));
+    preview.moveTo(c.x, c.y);
     EXPECT_EQ(preview.penPosition(), c.pixel) << c.x << "," << c.y;
   }
 }
@@ -35,13 +35,13 @@ TEST(PreviewCanvas, MapsLayoutUnitsToPixels) {
 TEST(PreviewCanvas, DrawsFromThePenPositionWithTheHeightOfEachMoment) {
   testing::RecordingPainter painter;
   NoFailures reporter;
-  core::Value height(400.0);
+  double height = 400;
   PreviewCanvas preview(
       painter, [&] { return height; }, reporter);
-  preview.lineTo(core::Value(2.0), core::Value(390.0));  // before any travel: from (0, 0)
-  preview.moveTo(core::Value(5.0), core::Value(0.0));
-  height = core::Value(100.0);
-  preview.lineTo(core::Value(5.0), core::Value(0.0));
+  preview.lineTo(2, 390);  // before any travel: from (0, 0)
+  preview.moveTo(5, 0);
+  height = 100;
+  preview.lineTo(5, 0);
   ASSERT_EQ(painter.segments.size(), 2u);
   EXPECT_EQ(painter.segments[0], (std::pair<Pixel, Pixel>{{0, 0}, {2, 10}}));
   EXPECT_EQ(painter.segments[1], (std::pair<Pixel, Pixel>{{5, 400}, {5, 100}}));

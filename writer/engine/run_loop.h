@@ -38,7 +38,7 @@ struct RunLoop : FormulaReporter,
         penCodes(profile),
         headerFooter(profile),
         preview(
-            env.preview, [this] { return settings.canvasHeight(); }, *this),
+            env.preview, [this] { return settings.canvasHeight().toReal(); }, *this),
         layout(settings, preview, *this, *this),
         output(env.view),
         builder(layout, settings, penCodes, preview, output),
@@ -152,9 +152,14 @@ struct RunLoop : FormulaReporter,
   }
 
   // FontListener.
-  void onCommand(const std::string& command) override {
-    layout.placeLine(command);
-    builder.addCommand(command);
+  void onCommand(const core::ParsedCommand& command) override {
+    if (env.evaluation == CommandEvaluation::Parsed) {
+      layout.placeCommand(command);
+      builder.addCommand(command);
+    } else {
+      layout.placeLine(command.text);
+      builder.addCommand(command.text);
+    }
   }
   void onGlyphDone() override {
     progress.charactersDone = static_cast<std::size_t>(walker.position());

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "writer/engine/layout_settings.h"
+#include "writer/engine/output_list.h"
 #include "writer/engine/run_progress.h"
 #include "writer/engine/run_state.h"
 #include "writer/engine/writer_environment.h"
@@ -55,7 +55,7 @@ class Writer {
   // Queries for the window and the batch mode.
   RunState runState() const;
   bool autoSave() const;  // "flag avto sohr" is 0
-  const std::deque<std::string>& outputLines() const;
+  OutputList::Lines outputLines() const;
   const std::string& text() const;  // the text area, Windows-1251 bytes
   const std::string& settingText(SettingField field) const;
   const std::string& penDownCode() const;

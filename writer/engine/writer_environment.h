@@ -10,6 +10,12 @@
 
 namespace writer {
 
+// How a run turns each glyph command into its point and output line: from the commands parsed
+// once per font, with the settings read as numbers (the usual way), or from the command's text
+// by the masks and templates at every command (the plain way, kept as the reference that the
+// parsed way must agree with byte for byte).
+enum class CommandEvaluation { Parsed, Textual };
+
 // What the writer is built on; all references must outlive the Writer.
 struct WriterEnvironment {
   core::Scheduler& scheduler;
@@ -22,6 +28,7 @@ struct WriterEnvironment {
   // The shipped data of an installed program, whose Fonts/ stand behind the program folder's;
   // empty when the program folder is all there is.
   std::filesystem::path sharedFolder = {};
+  CommandEvaluation evaluation = CommandEvaluation::Parsed;
 };
 
 }  // namespace writer

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "writer/engine/layout_settings.h"
@@ -18,7 +19,7 @@ class WriterView {
   virtual ~WriterView() = default;
   virtual void runStateChanged(RunState) {}
   // The output list: a line appended, the first count lines removed, or all removed.
-  virtual void outputLineAppended(const std::string& /*line*/) {}
+  virtual void outputLineAppended(std::string_view /*line*/) {}
   virtual void outputLinesRemoved(std::size_t /*count*/) {}
   virtual void outputCleared() {}
   // The text area's content was replaced (a loaded file) or emptied.
