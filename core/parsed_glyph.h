@@ -27,6 +27,8 @@ struct ParsedCommand {
   bool hasFields = false;               // the text holds a space; without one the writer ignores it
   bool raisesPen = false;               // the whole text matches "*Z4*"
   bool lowersPen = false;               // the whole text matches "*Z0*" (tested after raisesPen)
+  bool hasPenDownWord = false;          // one of the fields matches "*Z0*"
+  bool hasCoordinate = false;           // one of the fields matches "*X*" or "*Y*"
   std::span<const ParsedField> fields;  // the fields some mask matches, in order
 };
 

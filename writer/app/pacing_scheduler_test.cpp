@@ -33,17 +33,23 @@ TEST(PacingSchedulerTest, PeriodicTicksArriveOnTheCreatingThreadUntilStopped) {
   EXPECT_EQ(ticks, atStop);
 }
 
-TEST(PacingSchedulerTest, TicksThatFallDueWhileOneIsHandledAreDropped) {
+TEST(PacingSchedulerTest, TicksThatFellDueDuringASlowOneFollowInBoundedNumbers) {
   PacingScheduler scheduler;
   int ticks = 0;
+  int slowTicks = 0;
   auto timer = scheduler.createTimer(core::Scheduler::Repeat::Periodic, [&] {
-    if (++ticks == 1) std::this_thread::sleep_for(milliseconds(30));
+    if (++ticks == 1) {
+      ++slowTicks;
+      std::this_thread::sleep_for(milliseconds(30));
+    }
   });
   timer->start(milliseconds(1));
   ASSERT_TRUE(waitUntil([&] { return ticks >= 1; }));
-  // Thirty ticks fell due during the first one; queued, they would all run now.
-  QCoreApplication::processEvents();
-  EXPECT_LE(ticks, 2);
+  // Thirty ticks fell due during the first one: the same wake-up delivers as many of them as the
+  // bound allows, no more.
+  EXPECT_EQ(ticks, PacingScheduler::kMaxTicksPerWakeUp);
+  EXPECT_EQ(slowTicks, 1);
+  timer->stop();
 }
 
 TEST(PacingSchedulerTest, ATickHandlerMayRestartItsTimer) {

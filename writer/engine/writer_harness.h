@@ -112,9 +112,9 @@ class WriterHarness {
   }
 
   // Builds and starts the writer (after the test has laid out its files).
-  Writer& start() {
-    writer = std::make_unique<Writer>(
-        WriterEnvironment{clock, questions, painter, trash, view, home.path().string() + "/"});
+  Writer& start(CommandEvaluation evaluation = CommandEvaluation::Parsed) {
+    writer = std::make_unique<Writer>(WriterEnvironment{clock, questions, painter, trash, view,
+                                                        home.path().string() + "/", evaluation});
     writer->start();
     return *writer;
   }
