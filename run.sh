@@ -29,6 +29,11 @@ TEST_PACKAGES=(
   dpkg-dev desktop-file-utils appstream groff-base
 )
 
+# Only the benchmarks use these: the batch writer is timed against a plain Python script.
+BENCH_PACKAGES=(
+  hyperfine python3 time
+)
+
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 # install_dependencies [MORE PACKAGES...]
@@ -101,9 +106,10 @@ case "$command" in
     fuzz/run_fuzzers.sh "${1:-30}" build-fuzz
     ;;
   bench)
-    install_dependencies
+    install_dependencies "${BENCH_PACKAGES[@]}"
     build build-bench -DPENSCRIBE_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release
     build-bench/bin/writer_batch_benchmark
+    bench/compare_batch.sh build-bench
     QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench
     ;;
   *)

@@ -40,8 +40,8 @@ class SampleLayout : private core::GlyphReaderListener,
   enum class Outcome { None, Accepted, Full };
 
   // GlyphReaderListener: the pen step of the command just placed, at the layout's point.
-  void travelTo() override { preview_.moveTo(layout_.absX(), layout_.absY()); }
-  void drawTo() override { preview_.lineTo(layout_.absX(), layout_.absY()); }
+  void travelTo() override { preview_.moveTo(layout_.absX().toReal(), layout_.absY().toReal()); }
+  void drawTo() override { preview_.lineTo(layout_.absX().toReal(), layout_.absY().toReal()); }
 
   // PreviewPainter
   void drawSegment(writer::Pixel from, writer::Pixel to) override {
@@ -63,7 +63,8 @@ class SampleLayout : private core::GlyphReaderListener,
   // Never read or written: the sample keeps the writer's first settings.
   core::ProfileFile noProfile_{std::filesystem::path()};
   writer::LayoutSettings settings_{noProfile_, *this, *this};
-  writer::PreviewCanvas preview_{*this, [this] { return settings_.canvasHeight(); }, *this};
+  writer::PreviewCanvas preview_{*this, [this] { return settings_.canvasHeight().toReal(); },
+                                 *this};
   writer::LineLayout layout_{settings_, preview_, *this, *this};
   // Reads the same commands as the layout's reader, for their pen steps only.
   core::GlyphLineReader penSteps_{core::ReaderVariant::Writer, [] { return 1.0; }, *this};
