@@ -113,8 +113,10 @@ class WriterHarness {
 
   // Builds and starts the writer (after the test has laid out its files).
   Writer& start(CommandEvaluation evaluation = CommandEvaluation::Parsed) {
-    writer = std::make_unique<Writer>(WriterEnvironment{clock, questions, painter, trash, view,
-                                                        home.path().string() + "/", evaluation});
+    WriterEnvironment environment{clock, questions, painter,
+                                  trash, view,      home.path().string() + "/"};
+    environment.evaluation = evaluation;
+    writer = std::make_unique<Writer>(std::move(environment));
     writer->start();
     return *writer;
   }
