@@ -1,7 +1,9 @@
 #include "core/parsed_glyph.h"
 
+#include "core/fill_template.h"
+#include "core/match_mask.h"
 #include "core/number_text.h"
-#include "core/text_rules.h"
+#include "core/text_cutting.h"
 
 namespace core {
 namespace {
