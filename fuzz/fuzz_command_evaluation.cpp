@@ -1,0 +1,92 @@
+// The two ways of evaluating glyph commands, end to end: the same settings, pen codes, text and
+// font file run once with the commands parsed once per font and once from each command's text;
+// everything the runs leave (files, listed lines, messages, preview strokes) must be the same,
+// byte for byte.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/file_io.h"
+#include "fuzz/fuzz_support.h"
+#include "testing/temp_dir.h"
+#include "writer/engine/writer_harness.h"
+
+namespace {
+
+constexpr std::size_t kMaxText = 64;
+constexpr std::size_t kMaxFont = 4096;
+constexpr std::uint64_t kMaxFirings = 1'000'000;
+
+// "sh ms-int otstup x y flag kod-opus kod-pod" separated by spaces; missing ones keep the
+// initial values.
+std::string settingsFile(std::string_view fields) {
+  const char* keys[] = {"sh", "ms-int",         "otstup",   "x",
+                        "y",  "flag avto sohr", "kod-opus", "kod-pod"};
+  std::string values[] = {"1", "20", "35", "300", "400", "0", "Z1", "Z4"};
+  for (std::size_t i = 0; i < 8 && !fields.empty(); ++i) {
+    const std::size_t space = fields.find(' ');
+    values[i] = std::string(fields.substr(0, space));
+    fields.remove_prefix(space == std::string_view::npos ? fields.size() : space + 1);
+  }
+  std::string ini = "[params]\r\n";
+  for (std::size_t i = 0; i < 8; ++i) ini += std::string(keys[i]) + "=" + values[i] + "\r\n";
+  return ini;
+}
+
+std::string runOnce(const std::filesystem::path& home, const std::string& settings,
+                    const std::string& font, const std::string& text,
+                    writer::CommandEvaluation evaluation) {
+  std::filesystem::remove_all(home);
+  for (const char* sub : {"G-c", "dat", "Fonts"}) std::filesystem::create_directories(home / sub);
+  fuzz::check(core::writeFileAtomically(home / "pysk.ini", settings) &&
+                  core::writeFileAtomically(home / "Fonts/1.shom", font),
+              "the program folder is laid out");
+  core::VirtualClock clock;
+  writer::testing::RecordingQuestions questions;
+  writer::testing::RecordingPainter painter;
+  writer::testing::RecordingTrash trash;
+  writer::testing::RecordingView view;
+  writer::WriterEnvironment environment{clock, questions, painter,
+                                        trash, view,      home.string() + "/"};
+  environment.evaluation = evaluation;
+  writer::Writer writer(std::move(environment));
+  writer.start();
+  writer.editText(text);
+  writer.toggleRunState();
+  fuzz::check(clock.runUntilIdle(kMaxFirings) < kMaxFirings, "the run comes to rest");
+
+  std::string outcome;
+  for (const std::string& name : view.written) {
+    outcome += "file " + name + ":\n" +
+               core::readWholeFile(home / "G-c" / name).value_or("<missing>") + "\n";
+  }
+  outcome += "listed:\n";
+  for (std::string_view line : writer.outputLines()) outcome.append(line) += "\n";
+  for (const std::string& entry : questions.log) outcome += "asked: " + entry + "\n";
+  for (const auto& [from, to] : painter.segments) {
+    outcome += "segment " + std::to_string(from.column) + "," + std::to_string(from.row) + " " +
+               std::to_string(to.column) + "," + std::to_string(to.row) + "\n";
+  }
+  return outcome;
+}
+
+}  // namespace
+
+// The input: the settings, the text (at most 64 bytes) and a font file's bytes, separated by 0x1f.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const testing_support::TempDir folder(fuzz::scratchBase());
+  const auto parts = fuzz::pieces(fuzz::asText(data, size), 3);
+  if (parts.size() < 3 || parts[1].size() > kMaxText || parts[2].size() > kMaxFont) return -1;
+  const std::string settings = settingsFile(parts[0]);
+  const std::string text(parts[1]);
+  const std::string font(parts[2]);
+  const std::string textual =
+      runOnce(folder.path() / "textual", settings, font, text, writer::CommandEvaluation::Textual);
+  const std::string parsed =
+      runOnce(folder.path() / "parsed", settings, font, text, writer::CommandEvaluation::Parsed);
+  fuzz::check(parsed == textual, "the parsed commands write what their texts write",
+              parsed + "\n---- from the texts ----\n" + textual);
+  return 0;
+}
