@@ -1,17 +1,16 @@
 #include "core/font_file.h"
 
-#include "core/file_io.h"
-
 namespace core {
 
-std::optional<GlyphTable> readFontFile(const std::filesystem::path& path) {
-  const auto bytes = readWholeFile(path);
+std::optional<GlyphTable> readFontFile(const FileSystem& files, const std::filesystem::path& path) {
+  const auto bytes = files.readBytes(path);
   if (!bytes) return std::nullopt;
   return GlyphTable::fromBytes(*bytes);
 }
 
-bool writeFontFile(const std::filesystem::path& path, const GlyphTable& table) {
-  return writeFileAtomically(path, table.text());
+FileStatus writeFontFile(FileSystem& files, const std::filesystem::path& path,
+                         const GlyphTable& table) {
+  return files.writeFile(path, table.text());
 }
 
 }  // namespace core

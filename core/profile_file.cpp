@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "core/file_io.h"
 
 namespace core {
 namespace {
@@ -92,7 +91,7 @@ Location locate(const std::vector<Line>& lines, std::string_view section, std::s
 }  // namespace
 
 std::string ProfileFile::read(std::string_view section, std::string_view key) const {
-  const auto bytes = readWholeFile(path_);
+  const auto bytes = files_.readBytes(path_);
   if (!bytes) return {};
   const std::vector<Line> lines = splitLines(*bytes);
   const Location where = locate(lines, section, key);
@@ -106,8 +105,9 @@ std::string ProfileFile::read(std::string_view section, std::string_view key) co
   return std::string(value.substr(0, kMaxValueLength));
 }
 
-bool ProfileFile::write(std::string_view section, std::string_view key, std::string_view value) {
-  std::vector<Line> lines = splitLines(readWholeFile(path_).value_or(std::string()));
+FileStatus ProfileFile::write(std::string_view section, std::string_view key,
+                              std::string_view value) {
+  std::vector<Line> lines = splitLines(files_.readBytes(path_).value_or(std::string()));
   // A line break inside a value would start a line of its own in the file.
   std::string safeValue(value);
   for (char& c : safeValue) {
@@ -128,7 +128,7 @@ bool ProfileFile::write(std::string_view section, std::string_view key, std::str
   }
   std::string bytes;
   for (const Line& line : lines) bytes += line.content + line.terminator;
-  return writeFileAtomically(path_, bytes);
+  return files_.writeFile(path_, bytes);
 }
 
 }  // namespace core

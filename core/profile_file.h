@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_system.h"
+
 namespace core {
 
 // A settings file with the semantics of a Windows profile (INI) file: section and key names
@@ -12,18 +14,20 @@ namespace core {
 // The file is read at every call and written at every change.
 class ProfileFile {
  public:
-  explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
+  ProfileFile(FileSystem& files, std::filesystem::path path)
+      : files_(files), path_(std::move(path)) {}
 
   // The value, at most 2047 characters; empty when the file, section or key is missing.
   std::string read(std::string_view section, std::string_view key) const;
 
   // Replaces the value in place, keeping every other line; creates the section or key when
-  // missing. The file is replaced atomically. False when it could not be written.
-  bool write(std::string_view section, std::string_view key, std::string_view value);
+  // missing. The file is replaced atomically.
+  FileStatus write(std::string_view section, std::string_view key, std::string_view value);
 
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  FileSystem& files_;
   std::filesystem::path path_;
 };
 

@@ -2,28 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_io.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 
 namespace core {
 namespace {
 
 TEST(ProfileFile, ReadsWithWindowsRules) {
-  testing_support::TempDir dir;
+  testing_support::MemoryFileSystem files;
+  const std::filesystem::path dir = "/w";
+  files.addFolder(dir);
   const auto path = dir / "pysk.ini";
-  ASSERT_TRUE(writeFileAtomically(path,
-                                  "garbage line without equals\r\n"
-                                  "=value without key\r\n"
-                                  "[other]\r\nsh=9\r\n"
-                                  "[ Params ]\r\n"
-                                  "; sh=comment\r\n"
-                                  "  SH  =  2  \r\n"
-                                  "sh=3\r\n"
-                                  "kod-opus=\"Z1 \"\r\n"
-                                  "flag avto sohr=1\n"
-                                  "empty=\r\n"
-                                  "[params]\r\nx=500\r\n"));
-  ProfileFile file(path);
+  files.addFile(path,
+                "garbage line without equals\r\n"
+                "=value without key\r\n"
+                "[other]\r\nsh=9\r\n"
+                "[ Params ]\r\n"
+                "; sh=comment\r\n"
+                "  SH  =  2  \r\n"
+                "sh=3\r\n"
+                "kod-opus=\"Z1 \"\r\n"
+                "flag avto sohr=1\n"
+                "empty=\r\n"
+                "[params]\r\nx=500\r\n");
+  ProfileFile file(files, path);
   EXPECT_EQ(file.read("params", "sh"), "2");  // the first occurrence wins
   EXPECT_EQ(file.read("PARAMS", "Kod-Opus"), "Z1 ");
   EXPECT_EQ(file.read("params", "flag avto sohr"), "1");
@@ -31,35 +32,40 @@ TEST(ProfileFile, ReadsWithWindowsRules) {
   EXPECT_EQ(file.read("params", "x"), "");  // only the first section of a name is read
   EXPECT_EQ(file.read("params", "missing"), "");
   EXPECT_EQ(file.read("nowhere", "sh"), "");
-  EXPECT_EQ(ProfileFile(dir / "none.ini").read("params", "sh"), "");
+  EXPECT_EQ(ProfileFile(files, dir / "none.ini").read("params", "sh"), "");
 }
 
 TEST(ProfileFile, WritesInPlaceAndKeepsEveryOtherLine) {
-  testing_support::TempDir dir;
+  testing_support::MemoryFileSystem files;
+  const std::filesystem::path dir = "/w";
+  files.addFolder(dir);
   const auto path = dir / "pysk.ini";
-  ASSERT_TRUE(
-      writeFileAtomically(path, "; my notes\r\n[params]\r\nsh=1\r\nx=300\r\n\r\n[more]\r\na=b"));
-  ProfileFile file(path);
+  files.addFile(path, "; my notes\r\n[params]\r\nsh=1\r\nx=300\r\n\r\n[more]\r\na=b");
+  ProfileFile file(files, path);
   ASSERT_TRUE(file.write("params", "SH", "2"));
   ASSERT_TRUE(file.write("params", "kod-pod", "Z4"));
   ASSERT_TRUE(file.write("new", "k", "v"));
-  EXPECT_EQ(readWholeFile(path),
+  EXPECT_EQ(files.file(path),
             "; my notes\r\n[params]\r\nSH=2\r\nx=300\r\nkod-pod=Z4\r\n\r\n[more]\r\na=b\r\n"
             "[new]\r\nk=v\r\n");
 }
 
 TEST(ProfileFile, CreatesAMissingFileAndKeepsValuesOnOneLine) {
-  testing_support::TempDir dir;
-  ProfileFile file(dir / "pysk.ini");
+  testing_support::MemoryFileSystem files;
+  const std::filesystem::path dir = "/w";
+  files.addFolder(dir);
+  ProfileFile file(files, dir / "pysk.ini");
   ASSERT_TRUE(file.write("params", "kod-opus", "M3\r\n[evil]"));
-  EXPECT_EQ(readWholeFile(dir / "pysk.ini"), "[params]\r\nkod-opus=M3  [evil]\r\n");
-  EXPECT_FALSE(ProfileFile(dir / "missing" / "pysk.ini").write("params", "sh", "1"));
+  EXPECT_EQ(files.file(dir / "pysk.ini"), "[params]\r\nkod-opus=M3  [evil]\r\n");
+  EXPECT_FALSE(ProfileFile(files, dir / "missing" / "pysk.ini").write("params", "sh", "1"));
 }
 
 TEST(ProfileFile, TakesALoneCrAsALineEnd) {
-  testing_support::TempDir dir;
-  ASSERT_TRUE(writeFileAtomically(dir / "pysk.ini", "[params]\r\nx=1\ry=2\r"));
-  ProfileFile file(dir / "pysk.ini");
+  testing_support::MemoryFileSystem files;
+  const std::filesystem::path dir = "/w";
+  files.addFolder(dir);
+  files.addFile(dir / "pysk.ini", "[params]\r\nx=1\ry=2\r");
+  ProfileFile file(files, dir / "pysk.ini");
   EXPECT_EQ(file.read("params", "y"), "2");
   ASSERT_TRUE(file.write("params", "sh", "12.5"));
   EXPECT_EQ(file.read("params", "x"), "1");
@@ -68,8 +74,10 @@ TEST(ProfileFile, TakesALoneCrAsALineEnd) {
 }
 
 TEST(ProfileFile, CutsLongValues) {
-  testing_support::TempDir dir;
-  ProfileFile file(dir / "pysk.ini");
+  testing_support::MemoryFileSystem files;
+  const std::filesystem::path dir = "/w";
+  files.addFolder(dir);
+  ProfileFile file(files, dir / "pysk.ini");
   ASSERT_TRUE(file.write("params", "sh", std::string(5000, '7')));
   EXPECT_EQ(file.read("params", "sh").size(), 2047u);
 }

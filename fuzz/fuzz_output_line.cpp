@@ -15,7 +15,7 @@
 
 #include "core/profile_file.h"
 #include "fuzz/fuzz_support.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/line_layout.h"
 #include "writer/engine/output_line_builder.h"
@@ -106,13 +106,14 @@ std::string expectedLine(std::string_view command, const core::Value& x, const c
 // The input is a glyph line (commands separated by "|"), or the pen-down code, the pen-up code
 // and the glyph line separated by 0x1f. The glyph line ends at a NUL, as in a font file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const testing_support::TempDir folder(fuzz::scratchBase());
   std::string_view input = fuzz::asText(data, size);
   input = input.substr(0, input.find('\0'));
   const auto parts = fuzz::pieces(input, 3);
 
   Quiet quiet;
-  core::ProfileFile profile(folder.path() / "pysk.ini");
+  testing_support::MemoryFileSystem files;
+  files.addFolder("/w");
+  core::ProfileFile profile(files, "/w/pysk.ini");
   writer::LayoutSettings settings(profile, quiet, quiet);
   writer::PenCodes penCodes(profile);
   if (parts.size() == 3) {

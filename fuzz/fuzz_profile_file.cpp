@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "core/file_io.h"
 #include "core/profile_file.h"
 #include "fuzz/fuzz_support.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 
 namespace {
 
@@ -88,13 +87,13 @@ void checkWrite(core::ProfileFile& profile, const std::vector<Entry>& entries,
 
 // The input is the file content; its last piece after 0x1f, if any, is a value to write.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const testing_support::TempDir folder(fuzz::scratchBase());
   const auto parts = fuzz::pieces(fuzz::asText(data, size), 2);
   const std::string_view content = parts[0];
-  const std::filesystem::path path = folder.path() / "pysk.ini";
-  fuzz::check(core::writeFileAtomically(path, content), "the scratch file is written");
+  const std::filesystem::path path = "/w/pysk.ini";
+  testing_support::MemoryFileSystem files;
+  files.addFile(path, std::string(content));
 
-  core::ProfileFile profile(path);
+  core::ProfileFile profile(files, path);
   const std::vector<Entry> entries = entriesOf(content);
   for (const auto& [section, key] : entries) checkValue(profile.read(section, key));
 

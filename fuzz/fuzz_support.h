@@ -1,15 +1,11 @@
 #pragma once
 
-// Helpers shared by the fuzz targets: cutting one input into pieces, failing loudly, and a
-// scratch folder that lives as long as the fuzzing process.
-
-#include <unistd.h>
+// Helpers shared by the fuzz targets: cutting one input into pieces and failing loudly.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,19 +45,6 @@ inline std::vector<std::string_view> pieces(std::string_view input, std::size_t 
 
 inline void check(bool condition, const char* what, std::string_view detail = {}) {
   if (!condition) fail(what, detail);
-}
-
-// Where a target's folder goes: under TMPDIR when that is set (run_fuzzers.sh sets it to a
-// folder it removes, so even a crashed run leaves nothing behind); else in memory (/dev/shm)
-// where there is one: the programs flush every file they write, which on a disk would slow each
-// run down.
-inline std::filesystem::path scratchBase() {
-  std::error_code error;
-  if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", error) &&
-      ::access("/dev/shm", W_OK) == 0) {
-    return "/dev/shm";
-  }
-  return std::filesystem::temp_directory_path();
 }
 
 }  // namespace fuzz

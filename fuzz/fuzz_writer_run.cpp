@@ -15,12 +15,10 @@
 #include <vector>
 
 #include "core/compare_values.h"
-#include "core/file_io.h"
 #include "core/glyph_table.h"
 #include "core/number_text.h"
 #include "core/real_entry.h"
 #include "fuzz/fuzz_support.h"
-#include "testing/temp_dir.h"
 #include "writer/engine/writer_harness.h"
 
 namespace {
@@ -126,7 +124,6 @@ void checkBuiltInShape(const std::string& line, double width, double height) {
 // The input: the settings, the text (at most 32 bytes) and optionally a font file's bytes,
 // separated by 0x1f.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const testing_support::TempDir folder(fuzz::scratchBase());
   static const std::string kBuiltInFont = builtInFont();
   const auto parts = fuzz::pieces(fuzz::asText(data, size), 3);
   if (parts.size() < 2 || parts[1].size() > kMaxText) return -1;
@@ -134,20 +131,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(parts[1]);
   const std::string font = parts.size() == 3 ? std::string(parts[2]) : kBuiltInFont;
 
-  const std::filesystem::path& home = folder.path();
-  std::filesystem::remove_all(home / "G-c");
-  for (const char* sub : {"G-c", "dat", "Fonts"}) std::filesystem::create_directories(home / sub);
-  fuzz::check(core::writeFileAtomically(home / "pysk.ini", settingsFile(parts[0])) &&
-                  core::writeFileAtomically(home / "Fonts/1.shom", font),
-              "the program folder is laid out");
+  const std::filesystem::path home = "/home/user/penscribe";
+  testing_support::MemoryFileSystem files;
+  files.addFolder(home / "G-c");
+  files.addFolder(home / "dat");
+  files.addFile(home / "pysk.ini", settingsFile(parts[0]));
+  files.addFile(home / "Fonts/1.shom", font);
 
   core::VirtualClock clock;
   writer::testing::RecordingQuestions questions;
   writer::testing::RecordingPainter painter;
-  writer::testing::RecordingTrash trash;
   LineRecordingView view;
-  writer::Writer writer(
-      writer::WriterEnvironment{clock, questions, painter, trash, view, home.string() + "/"});
+  writer::Writer writer(writer::WriterEnvironment{clock, questions, painter, files, view,
+                                                  writer::ProgramFolder(home)});
   writer.start();
   writer.editText(text);
   writer.toggleRunState();
@@ -171,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::string> saved;
   for (const std::string& name : view.written) {
-    const auto bytes = core::readWholeFile(home / "G-c" / name);
+    const auto bytes = files.file(home / "G-c" / name);
     fuzz::check(bytes.has_value(), "a written file is there", name);
     for (std::string& line : linesOf(*bytes)) saved.push_back(std::move(line));
   }

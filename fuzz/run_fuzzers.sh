@@ -23,11 +23,7 @@ for source in "$here"/fuzz_*.cpp; do
 done
 
 work=$(mktemp -d)
-# The targets that need files write them under TMPDIR: in memory where possible, and gone
-# afterwards even when a target crashed.
-scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
-trap 'rm -rf "$work" "$scratch"' EXIT
-export TMPDIR=$scratch
+trap 'rm -rf "$work"' EXIT
 export UBSAN_OPTIONS=print_stacktrace=1
 
 failed=()

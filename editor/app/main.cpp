@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <iostream>
 
+#include "core/disk_file_system.h"
 #include "desktop/program_icon.h"
 #include "editor/app/main_window.h"
 #include "editor/app/qt_editor_dialogs.h"
@@ -32,7 +33,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop::kStrokesmithId));
   qtsupport::QtScheduler scheduler;
   editor::QtEditorDialogs dialogs;
-  editor::MainWindow window(scheduler, dialogs);
+  core::DiskFileSystem disk;
+  editor::MainWindow window(scheduler, disk, dialogs);
   dialogs.setOwner(&window);
   window.show();
   // Opened once the window shows, so a refusal's message has its owner on screen.

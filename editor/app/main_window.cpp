@@ -54,7 +54,7 @@ QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry) {
 
 }  // namespace
 
-MainWindow::MainWindow(core::Scheduler& scheduler, EditorDialogs& dialogs)
+MainWindow::MainWindow(core::Scheduler& scheduler, core::FileSystem& files, EditorDialogs& dialogs)
     : chooseFontButton_(actionButton(this, "chooseFontButton", "Выбрать шрифт\r\nChoose a font",
                                      QRect(120, 264, 160, 65))),
       drawnCodeEdit_(codeEdit(this, "drawnCodeEdit", QRect(40, 10, 680, 20))),
@@ -93,8 +93,8 @@ MainWindow::MainWindow(core::Scheduler& scheduler, EditorDialogs& dialogs)
   buildDrawingField();
   buildFileButtons();
   buildSample();
-  session_ = std::make_unique<EditorSession>(scheduler, dialogs, static_cast<EditorView&>(*this),
-                                             static_cast<Surface&>(*surface_));
+  session_ = std::make_unique<EditorSession>(
+      scheduler, files, dialogs, static_cast<EditorView&>(*this), static_cast<Surface&>(*surface_));
   surface_->attachCapture(session_->field().capture());
   connectControls();
   session_->start();

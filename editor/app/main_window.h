@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/file_system.h"
 #include "core/scheduler.h"
 #include "editor/engine/editor_dialogs.h"
 #include "editor/engine/editor_session.h"
@@ -25,7 +26,7 @@ class MainWindow : public QWidget, private EditorView {
   Q_OBJECT
 
  public:
-  MainWindow(core::Scheduler& scheduler, EditorDialogs& dialogs);
+  MainWindow(core::Scheduler& scheduler, core::FileSystem& files, EditorDialogs& dialogs);
   ~MainWindow() override;
 
   EditorSession& session() { return *session_; }

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/file_io.h"
+#include "core/disk_file_system.h"
 #include "core/virtual_clock.h"
 #include "editor/app/drawing_surface.h"
 #include "editor/app/sample_preview.h"
@@ -43,7 +43,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fontPath = dir / "tiny.shom";
-    ASSERT_TRUE(core::writeFileAtomically(fontPath, fixtureFont()));
+    ASSERT_TRUE(disk.writeFile(fontPath, fixtureFont()));
     window.show();
     window.activateWindow();  // the keys of Save, Undo and the others reach the active window
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -87,7 +87,8 @@ class MainWindowTest : public ::testing::Test {
   std::filesystem::path fontPath;
   core::VirtualClock clock;
   testing::ScriptedDialogs dialogs;
-  MainWindow window{clock, dialogs};
+  core::DiskFileSystem disk;
+  MainWindow window{clock, disk, dialogs};
 };
 
 TEST_F(MainWindowTest, StartsWithTheControlsInPlaceAndOnlyTheFontButtonShown) {
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesCanBeCancelledAndTheWindowStays)
 
   QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);  // Save, to the font's own file
   EXPECT_EQ(window.windowTitle(), "tiny.shom - Strokesmith");
-  EXPECT_NE(core::readWholeFile(fontPath)->find("\r\nx\r\n"), std::string::npos);
+  EXPECT_NE(disk.readBytes(fontPath)->find("\r\nx\r\n"), std::string::npos);
   EXPECT_TRUE(window.close());
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
@@ -199,7 +200,7 @@ TEST_F(MainWindowTest, SampleTextShowsUnderTheFieldAsTheWriterDrawsIt) {
 TEST_F(MainWindowTest, AMegabyteLineIsShownShort) {
   std::string font = fixtureFont();
   font.insert(0, std::string(1 << 20, 'w'));
-  ASSERT_TRUE(core::writeFileAtomically(fontPath, font));
+  ASSERT_TRUE(disk.writeFile(fontPath, font));
   dialogs.openPaths.push_back(fontPath.string());
   QTest::mouseClick(button("chooseFontButton"), Qt::LeftButton);
   clock.advanceBy(milliseconds(1000));
@@ -384,8 +385,8 @@ TEST_F(MainWindowTest, SavedFontDiffersOnlyInTheChangedLine) {
     return at;
   }();
   expected.insert(line67, "G0 X10 Y0 Z4|G1 Z0|G1 X15 Y5|G0 Z4|G0 X25 Y0 Z4|");
-  EXPECT_EQ(core::readWholeFile(saved), expected);
-  EXPECT_EQ(core::readWholeFile(fontPath), fixtureFont());  // the opened file is untouched
+  EXPECT_EQ(disk.readBytes(saved), expected);
+  EXPECT_EQ(disk.readBytes(fontPath), fixtureFont());  // the opened file is untouched
 }
 
 }  // namespace

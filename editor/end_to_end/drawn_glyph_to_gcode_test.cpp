@@ -6,24 +6,16 @@
 
 #include <sstream>
 
-#include "core/file_io.h"
 #include "core/virtual_clock.h"
 #include "editor/engine/editor_session.h"
 #include "editor/engine/test_fakes.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 #include "writer/batch/batch_run.h"
 
 namespace editor {
 namespace {
 
 using std::chrono::milliseconds;
-
-struct NoTrash : writer::FileTrash {
-  bool moveToTrash(const std::filesystem::path&) override {
-    ADD_FAILURE() << "the batch run trashed a file";
-    return false;
-  }
-};
 
 // 256 lines; line 0 names the font, so the writer takes it as selected.
 std::string emptyFont() {
@@ -33,23 +25,22 @@ std::string emptyFont() {
 }
 
 TEST(DrawnGlyphToGcodeTest, GlyphDrawnInTheEditorIsWrittenAsTheSameStrokes) {
-  testing_support::TempDir home;
-  std::filesystem::create_directories(home / "Fonts");
-  std::filesystem::create_directories(home / "G-c");
-  std::filesystem::create_directories(home / "dat");
-  ASSERT_TRUE(
-      core::writeFileAtomically(home / "pysk.ini",
-                                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
-                                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n"));
+  const std::filesystem::path home = "/home/user/penscribe";
+  testing_support::MemoryFileSystem files;
+  files.addFolder(home / "G-c");
+  files.addFolder(home / "dat");
+  files.addFile(home / "pysk.ini",
+                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
+                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
   const std::filesystem::path fontPath = home / "Fonts/1.shom";
-  ASSERT_TRUE(core::writeFileAtomically(fontPath, emptyFont()));
+  files.addFile(fontPath, emptyFont());
 
   // The editor: open the font, choose 'I', draw an L-shaped stroke, store it and save.
   core::VirtualClock clock;
   testing::ScriptedDialogs dialogs;
   testing::RecordingView view;
   testing::RecordingSurface surface;
-  EditorSession session(clock, dialogs, view, surface);
+  EditorSession session(clock, files, dialogs, view, surface);
   session.start();
   dialogs.openPaths.push_back(fontPath.string());
   session.chooseFont();
@@ -73,12 +64,12 @@ TEST(DrawnGlyphToGcodeTest, GlyphDrawnInTheEditorIsWrittenAsTheSameStrokes) {
   // The writer: the text "I" with the saved font as its default font.
   std::istringstream in("I");
   std::ostringstream out, err;
-  NoTrash trash;
-  EXPECT_EQ(writer::runBatch({"--batch", "-"}, home.path(), trash, {in, out, err}), 0) << err.str();
+  EXPECT_EQ(writer::runBatch({"--batch", "-"}, home, files, {in, out, err}), 0) << err.str();
   EXPECT_EQ(err.str(), "");
   // At font size 1 the first character stands at the left edge with glyph Y 0 on canvas row
   // 380; the pen codes replace Z0 by Z1.
-  EXPECT_EQ(core::readWholeFile(home / "G-c/1.nc"),
+  EXPECT_TRUE(files.trashed().empty());
+  EXPECT_EQ(files.file(home / "G-c/1.nc"),
             "G0  X2 Y380 Z4 \r\n"
             "G1  Z1 \r\n"
             "G1  X2 Y390 \r\n"
@@ -89,39 +80,39 @@ TEST(DrawnGlyphToGcodeTest, GlyphDrawnInTheEditorIsWrittenAsTheSameStrokes) {
 
 // The G-code penscribe --batch writes for text with this font as its default font.
 std::string writerOutput(const std::string& font, const std::string& text) {
-  testing_support::TempDir home;
-  for (const char* folder : {"Fonts", "G-c", "dat"})
-    std::filesystem::create_directories(home / folder);
-  EXPECT_TRUE(
-      core::writeFileAtomically(home / "pysk.ini",
-                                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
-                                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n"));
-  EXPECT_TRUE(core::writeFileAtomically(home / "Fonts/1.shom", font));
+  const std::filesystem::path home = "/home/user/penscribe";
+  testing_support::MemoryFileSystem files;
+  files.addFolder(home / "G-c");
+  files.addFolder(home / "dat");
+  files.addFile(home / "pysk.ini",
+                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
+                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
+  files.addFile(home / "Fonts/1.shom", font);
   std::istringstream in(text);
   std::ostringstream out, err;
-  NoTrash trash;
-  EXPECT_EQ(writer::runBatch({"--batch", "-"}, home.path(), trash, {in, out, err}), 0) << err.str();
-  return core::readWholeFile(home / "G-c/1.nc").value_or("<none>");
+  EXPECT_EQ(writer::runBatch({"--batch", "-"}, home, files, {in, out, err}), 0) << err.str();
+  EXPECT_TRUE(files.trashed().empty());
+  return files.file(home / "G-c/1.nc").value_or("<none>");
 }
 
 // A glyph drawn in the editor ends with the same trailing travel as imported glyphs, so the
 // writer leaves the same gaps around it: drawn as 'J' with the strokes of the imported 'I',
 // "AJA" gives the G-code of "AIA".
 TEST(DrawnGlyphToGcodeTest, ADrawnGlyphIsSpacedLikeAnImportedOne) {
-  testing_support::TempDir dir;
+  testing_support::MemoryFileSystem files;
   std::vector<std::string> lines(256);
   lines[0] = "Test font";
   lines['A'] = "G0 X1 Y0 Z4|G1 Z0|G1 X5 Y10|G1 X9 Y0|G0 Z4|G0 X10 Y0 Z4|";
   lines['I'] = "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G0 Z4|G0 X4 Y0 Z4|";
   const core::GlyphTable imported(lines);
-  const std::filesystem::path fontPath = dir / "font.shom";
-  ASSERT_TRUE(core::writeFileAtomically(fontPath, imported.text()));
+  const std::filesystem::path fontPath = "/fonts/font.shom";
+  files.addFile(fontPath, imported.text());
 
   core::VirtualClock clock;
   testing::ScriptedDialogs dialogs;
   testing::RecordingView view;
   testing::RecordingSurface surface;
-  EditorSession session(clock, dialogs, view, surface);
+  EditorSession session(clock, files, dialogs, view, surface);
   session.start();
   ASSERT_TRUE(session.openFont(fontPath.string()));
   session.chooseCharacter('J');
@@ -133,7 +124,7 @@ TEST(DrawnGlyphToGcodeTest, ADrawnGlyphIsSpacedLikeAnImportedOne) {
   capture.release(20, 100, 0);
   session.confirm();
   ASSERT_TRUE(session.save());
-  const std::string font = *core::readWholeFile(fontPath);
+  const std::string font = *files.file(fontPath);
   EXPECT_EQ(core::GlyphTable::fromBytes(font).line('J'), lines['I']);
 
   const std::string withImported = writerOutput(font, "AIA");

@@ -10,11 +10,12 @@
 
 namespace editor {
 
-EditorSession::EditorSession(core::Scheduler& scheduler, EditorDialogs& dialogs, EditorView& view,
-                             Surface& surface)
-    : dialogs_(dialogs),
+EditorSession::EditorSession(core::Scheduler& scheduler, core::FileSystem& files,
+                             EditorDialogs& dialogs, EditorView& view, Surface& surface)
+    : files_(files),
+      dialogs_(dialogs),
       view_(view),
-      document_(dialogs),
+      document_(files, dialogs),
       field_(surface, *this, *this),
       walker_(
           scheduler, [this] { return storedCode_; },
@@ -40,7 +41,7 @@ bool EditorSession::openFont(const std::string& path) {
     dialogs_.showMessage(kUnsupportedTypeMessage, core::fileExtension(path), Buttons::OkCancel);
     return false;
   }
-  auto opened = openFontForEditing(path);
+  auto opened = openFontForEditing(files_, path);
   if (const auto* refusal = std::get_if<OpenRefusal>(&opened)) {
     dialogs_.showMessage(refusal->message, "", Buttons::Ok);
     return false;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/file_system.h"
 #include "core/glyph_table.h"
 #include "core/scheduler.h"
 #include "editor/engine/drawing_field.h"
@@ -44,8 +45,8 @@ class EditorSession : private CaptureListener,
   static constexpr std::int32_t kChosenSizeEntry = 10;
   static constexpr const char* kInitialSampleText = "The quick brown fox";
 
-  EditorSession(core::Scheduler& scheduler, EditorDialogs& dialogs, EditorView& view,
-                Surface& surface);
+  EditorSession(core::Scheduler& scheduler, core::FileSystem& files, EditorDialogs& dialogs,
+                EditorView& view, Surface& surface);
 
   // Just before the window is first shown: only the font button and the code label remain.
   void start();
@@ -112,6 +113,7 @@ class EditorSession : private CaptureListener,
   }
 
   // Constant after construction.
+  core::FileSystem& files_;
   EditorDialogs& dialogs_;
   EditorView& view_;
   // State.

@@ -4,11 +4,9 @@
 
 #include <filesystem>
 
-#include "core/file_io.h"
 #include "core/virtual_clock.h"
 #include "editor/engine/test_fakes.h"
-#include "testing/temp_dir.h"
-#include "testing/tiny_file_size_limit.h"
+#include "testing/memory_file_system.h"
 
 namespace editor {
 namespace {
@@ -30,7 +28,7 @@ class EditorSessionTest : public ::testing::Test {
       if (code == 66) bytes += "B";
       bytes += "\r\n";
     }
-    ASSERT_TRUE(core::writeFileAtomically(fontPath, bytes));
+    files.addFile(fontPath, bytes);
     session.start();
   }
 
@@ -39,14 +37,14 @@ class EditorSessionTest : public ::testing::Test {
     session.chooseFont();
   }
 
-  testing_support::TempDir dir;
-  const fs::path folder = dir.path();
+  const fs::path folder = "/fonts";
+  testing_support::MemoryFileSystem files;
   fs::path fontPath;
   core::VirtualClock clock;
   ScriptedDialogs dialogs;
   RecordingView view;
   RecordingSurface surface;
-  EditorSession session{clock, dialogs, view, surface};
+  EditorSession session{clock, files, dialogs, view, surface};
 };
 
 TEST_F(EditorSessionTest, StartShowsOnlyTheFontButton) {
@@ -106,7 +104,7 @@ TEST_F(EditorSessionTest, OpeningLoadsTheFontAndFillsTheListOneSecondLater) {
 }
 
 TEST_F(EditorSessionTest, AMistypedNameOrAFileThatIsNoFontIsRefusedAndChangesNothing) {
-  ASSERT_TRUE(core::writeFileAtomically(folder / "empty.shom", ""));
+  files.addFile(folder / "empty.shom", "");
   for (const char* name : {"missing.shom", "empty.shom"}) {
     SCOPED_TRACE(name);
     dialogs.messages.clear();
@@ -131,7 +129,7 @@ TEST_F(EditorSessionTest, AMistypedNameOrAFileThatIsNoFontIsRefusedAndChangesNot
 
 TEST_F(EditorSessionTest, AFileWithoutGlyphsOpensOnlyWhenTheUserAgrees) {
   const fs::path notes = folder / "notes.shom";
-  ASSERT_TRUE(core::writeFileAtomically(notes, "Dear diary,\r\ntoday\r\n"));
+  files.addFile(notes, "Dear diary,\r\ntoday\r\n");
   dialogs.answers = {Answer::Cancel};
   EXPECT_FALSE(session.openFont(notes.string()));
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -207,7 +205,7 @@ TEST_F(EditorSessionTest, DrawnGlyphReplacesTheLineAndIsSavedAtClose) {
   EXPECT_EQ(view.storeCounts, (std::pair<std::size_t, std::size_t>{5, 5}));
   EXPECT_EQ(view.title, "*tiny.shom - Strokesmith");
 
-  std::string expected = *core::readWholeFile(fontPath);
+  std::string expected = *files.file(fontPath);
   expected.replace(expected.find("B\r\n"), 1, stored);
   dialogs.answers = {Answer::Save};
   EXPECT_TRUE(session.close());
@@ -216,12 +214,12 @@ TEST_F(EditorSessionTest, DrawnGlyphReplacesTheLineAndIsSavedAtClose) {
   EXPECT_EQ(dialogs.messages[0].title, "");
   EXPECT_EQ(dialogs.messages[0].buttons, Buttons::SaveDiscardCancel);
   EXPECT_EQ(dialogs.saveDialogs, 0);  // the font's own file
-  EXPECT_EQ(core::readWholeFile(fontPath), expected);
+  EXPECT_EQ(files.file(fontPath), expected);
 }
 
 TEST_F(EditorSessionTest, CloseWithUnsavedChangesCanBeCancelledOrDiscarded) {
   openFont(fontPath);
-  const std::string before = *core::readWholeFile(fontPath);
+  const std::string before = *files.file(fontPath);
   session.chooseCharacter(66);
   session.overwrite();
   session.drawnCodeEdited("x");
@@ -241,7 +239,7 @@ TEST_F(EditorSessionTest, CloseWithUnsavedChangesCanBeCancelledOrDiscarded) {
 
   dialogs.answers = {Answer::Ok, Answer::Discard};
   EXPECT_TRUE(session.close());
-  EXPECT_EQ(core::readWholeFile(fontPath), before);
+  EXPECT_EQ(files.file(fontPath), before);
 }
 
 TEST_F(EditorSessionTest, SaveAnyTimeClearsTheMarkAndSaveAsProposesTheFontsName) {
@@ -253,7 +251,7 @@ TEST_F(EditorSessionTest, SaveAnyTimeClearsTheMarkAndSaveAsProposesTheFontsName)
   EXPECT_EQ(view.title, "*tiny.shom - Strokesmith");
   EXPECT_TRUE(session.save());
   EXPECT_EQ(view.title, "tiny.shom - Strokesmith");
-  EXPECT_EQ(core::GlyphTable::fromBytes(*core::readWholeFile(fontPath)).line(66), "x");
+  EXPECT_EQ(core::GlyphTable::fromBytes(*files.file(fontPath)).line(66), "x");
 
   dialogs.savePaths = {(folder / "copy.shom").string()};
   EXPECT_TRUE(session.saveAs());
@@ -365,7 +363,7 @@ TEST_F(EditorSessionTest, GuidesShowTheFontsHeightsAndTheGlyphsAdvance) {
     bytes += "\r\n";
   }
   const fs::path path = folder / "heights.shom";
-  ASSERT_TRUE(core::writeFileAtomically(path, bytes));
+  files.addFile(path, bytes);
   openFont(path);
   session.chooseCharacter('x');
   EXPECT_EQ(view.guides, (FieldGuides{200, 60, 110, 60}));
@@ -382,31 +380,28 @@ TEST_F(EditorSessionTest, GuidesShowTheFontsHeightsAndTheGlyphsAdvance) {
 // A full disk, a vanished file: what the user stored stays in the editor until it is written.
 TEST_F(EditorSessionTest, FailedSavesLoseNoStoredGlyph) {
   openFont(fontPath);
-  const std::string before = *core::readWholeFile(fontPath);
+  const std::string before = *files.file(fontPath);
   session.chooseCharacter(66);
   session.overwrite();
   session.drawnCodeEdited("drawn");
   session.confirm();
 
-  {
-    testing_support::TinyFileSizeLimit diskFull;
-    dialogs.answers = {Answer::Save, Answer::Cancel};  // save at close; then back to editing
-    EXPECT_FALSE(session.close());
-  }
+  files.setDiskFull(true);
+  dialogs.answers = {Answer::Save, Answer::Cancel};  // save at close; then back to editing
+  EXPECT_FALSE(session.close());
+  files.setDiskFull(false);
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_NE(dialogs.messages[1].text.find("The font could not be written to\r\n" +
-                                          fontPath.string() + "\r\n(cannot write: File too large)"),
+                                          fontPath.string() + "\r\n(No space left on device)"),
             std::string::npos)
       << dialogs.messages[1].text;
-  EXPECT_EQ(core::readWholeFile(fontPath), before);
+  EXPECT_EQ(files.file(fontPath), before);
   EXPECT_EQ(session.fontStore().line(66), "drawn");
   EXPECT_EQ(view.title, "*tiny.shom - Strokesmith");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
-      << "no temporary file is left";
 
-  fs::remove(fontPath);  // gone while the editor had it open: Save puts it back
+  files.remove(fontPath);  // gone while the editor had it open: Save puts it back
   EXPECT_TRUE(session.save());
-  EXPECT_EQ(core::GlyphTable::fromBytes(*core::readWholeFile(fontPath)).line(66), "drawn");
+  EXPECT_EQ(core::GlyphTable::fromBytes(*files.file(fontPath)).line(66), "drawn");
   EXPECT_EQ(view.title, "tiny.shom - Strokesmith");
 }
 

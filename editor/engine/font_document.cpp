@@ -1,9 +1,5 @@
 #include "editor/engine/font_document.h"
 
-#include <system_error>
-
-#include "core/file_io.h"
-
 namespace editor {
 namespace {
 
@@ -22,11 +18,6 @@ std::string emptyFontMessage(const std::string& path) {
          "\r\nне пуст. Заменить его пустым файлом?\r\n"
          "The font has no lines, but the file\r\n" +
          path + "\r\nis not empty. Replace it with an empty file?";
-}
-
-bool holdsBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  return core::isExistingFile(path) && std::filesystem::file_size(path, error) > 0 && !error;
 }
 
 }  // namespace
@@ -49,17 +40,17 @@ bool FontDocument::saveAs(const core::GlyphTable& font) {
 
 bool FontDocument::writeTo(std::filesystem::path path, const core::GlyphTable& font) {
   for (;;) {
-    if (font.lineCount() == 0 && holdsBytes(path) &&
+    if (font.lineCount() == 0 && !files_.readBytes(path).value_or("").empty() &&
         dialogs_.showMessage(emptyFontMessage(path.string()), "", Buttons::OkCancel) !=
             Answer::Ok) {
       return false;
     }
-    std::string reason;
-    if (core::writeFileAtomically(path, font.text(), &reason)) {
+    const core::FileStatus written = files_.writeFile(path, font.text());
+    if (written) {
       opened(std::move(path), font);
       return true;
     }
-    if (dialogs_.showMessage(writeFailedMessage(path.string(), reason), path.string(),
+    if (dialogs_.showMessage(writeFailedMessage(path.string(), written.reason()), path.string(),
                              Buttons::OkCancel) != Answer::Ok) {
       return false;
     }

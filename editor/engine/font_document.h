@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/glyph_table.h"
 #include "editor/engine/editor_dialogs.h"
 
@@ -17,7 +18,8 @@ class FontDocument {
  public:
   static constexpr const char* kProgramTitle = "Strokesmith ";
 
-  explicit FontDocument(EditorDialogs& dialogs) : dialogs_(dialogs) {}
+  FontDocument(core::FileSystem& files, EditorDialogs& dialogs)
+      : files_(files), dialogs_(dialogs) {}
 
   // The store was loaded from path; that content counts as saved.
   void opened(std::filesystem::path path, const core::GlyphTable& font);
@@ -40,6 +42,7 @@ class FontDocument {
   bool writeTo(std::filesystem::path path, const core::GlyphTable& font);
 
   // Constant after construction.
+  core::FileSystem& files_;
   EditorDialogs& dialogs_;
   // State.
   std::optional<std::filesystem::path> path_;

@@ -4,9 +4,8 @@
 
 #include <filesystem>
 
-#include "core/file_io.h"
 #include "editor/engine/test_fakes.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 
 namespace editor {
 namespace {
@@ -16,15 +15,16 @@ using testing::ScriptedDialogs;
 
 class FontDocumentTest : public ::testing::Test {
  protected:
-  static std::string contents(const fs::path& path) {
-    return core::readWholeFile(path).value_or("<missing>");
+  FontDocumentTest() { files.addFolder(folder); }
+  std::string contents(const fs::path& path) const {
+    return files.file(path).value_or("<missing>");
   }
 
-  testing_support::TempDir dir;
-  const fs::path folder = dir.path();
+  const fs::path folder = "/fonts";
+  testing_support::MemoryFileSystem files;
   core::GlyphTable font{{"", "G1 Z0|", "A"}};
   ScriptedDialogs dialogs;
-  FontDocument document{dialogs};
+  FontDocument document{files, dialogs};
 };
 
 TEST_F(FontDocumentTest, TitleNamesTheFileAndMarksUnsavedChanges) {
@@ -41,7 +41,7 @@ TEST_F(FontDocumentTest, TitleNamesTheFileAndMarksUnsavedChanges) {
 
 TEST_F(FontDocumentTest, SaveWritesTheOpenedFileWithoutAsking) {
   const fs::path path = folder / "font.shom";
-  ASSERT_TRUE(core::writeFileAtomically(path, "a much longer old content\r\n\r\n\r\n"));
+  files.addFile(path, "a much longer old content\r\n\r\n\r\n");
   document.opened(path, core::GlyphTable());
   EXPECT_TRUE(document.save(font));
   EXPECT_EQ(contents(path), "\r\nG1 Z0|\r\nA\r\n");
@@ -60,19 +60,19 @@ TEST_F(FontDocumentTest, SaveAsProposesTheFontsOwnNameAndSavesThereFromThen) {
   EXPECT_EQ(document.path(), copy);
   EXPECT_EQ(document.title(font), "copy.shom - Strokesmith");
   EXPECT_EQ(contents(copy), "\r\nG1 Z0|\r\nA\r\n");
-  EXPECT_FALSE(fs::exists(opened));
+  EXPECT_FALSE(files.file(opened));
 }
 
 TEST_F(FontDocumentTest, WithoutAFileSaveAsksWhereAndNeverProposesAHiddenName) {
   dialogs.savePaths = {std::nullopt};
   EXPECT_FALSE(document.save(font));
   EXPECT_EQ(dialogs.proposedSavePaths, (std::vector<std::string>{"font.shom"}));
-  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_EQ(files.writeCount(), 0);
 }
 
 TEST_F(FontDocumentTest, AnEmptyFontReplacesAFileWithContentOnlyWhenTheUserAgrees) {
   const fs::path path = folder / "real.shom";
-  ASSERT_TRUE(core::writeFileAtomically(path, "G1 Z0|\r\n"));
+  files.addFile(path, "G1 Z0|\r\n");
   const core::GlyphTable empty;
   document.opened(path, empty);
 
@@ -119,7 +119,7 @@ TEST_F(FontDocumentTest, AFailedWriteThenCancelGoesBackToEditingWithNothingWritt
   EXPECT_FALSE(document.save(font));
   EXPECT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.saveDialogs, 0);
-  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(files.readFile(folder).reason, "not a file");  // still the folder
   EXPECT_TRUE(document.isModified(font));
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/file_io.h"
 #include "core/glyph_line.h"
 
 namespace editor {
@@ -22,10 +21,16 @@ OpenRefusal notAFont(const std::filesystem::path& path, const std::string& russi
 
 }  // namespace
 
-std::variant<FontToOpen, OpenRefusal> openFontForEditing(const std::filesystem::path& path) {
-  if (!core::isExistingFile(path)) return refusal(path, "Файл не найден", "File not found");
-  const auto bytes = core::readWholeFile(path);
-  if (!bytes) return refusal(path, "Файл не удаётся прочитать", "The file cannot be read");
+std::variant<FontToOpen, OpenRefusal> openFontForEditing(const core::FileSystem& files,
+                                                         const std::filesystem::path& path) {
+  const core::FileContent content = files.readFile(path);
+  if (content.state == core::FileContent::State::Missing) {
+    return refusal(path, "Файл не найден", "File not found");
+  }
+  if (content.state == core::FileContent::State::Unreadable) {
+    return refusal(path, "Файл не удаётся прочитать", "The file cannot be read");
+  }
+  const std::string* bytes = &content.bytes;
   if (bytes->find('\0') != std::string::npos) {
     return notAFont(path, "в нём нулевые байты", "it holds NUL bytes");
   }

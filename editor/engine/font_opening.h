@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "core/file_system.h"
 #include "core/glyph_table.h"
 
 namespace editor {
@@ -25,6 +26,7 @@ struct FontToOpen {
 // with a message, so a mistyped name never opens an empty store that a save would then write
 // over a real font. A file of text lines none of which holds a glyph opens only when the user
 // confirms the doubt; a skeleton of empty lines, its first line naming the font, opens at once.
-std::variant<FontToOpen, OpenRefusal> openFontForEditing(const std::filesystem::path& path);
+std::variant<FontToOpen, OpenRefusal> openFontForEditing(const core::FileSystem& files,
+                                                         const std::filesystem::path& path);
 
 }  // namespace editor

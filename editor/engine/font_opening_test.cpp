@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_io.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 
 namespace editor {
 namespace {
@@ -11,7 +10,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FontOpeningTest, OpensFontsAndRefusesWhatIsNoFontWithAClearMessage) {
-  testing_support::TempDir dir;
+  testing_support::MemoryFileSystem files;
+  const fs::path dir = "/fonts";
   struct Case {
     const char* name;
     std::optional<std::string> bytes;  // nothing: the file does not exist
@@ -31,9 +31,9 @@ TEST(FontOpeningTest, OpensFontsAndRefusesWhatIsNoFontWithAClearMessage) {
     SCOPED_TRACE(c.name);
     const fs::path path = dir / (std::string(c.name) + ".shom");
     if (c.bytes) {
-      ASSERT_TRUE(core::writeFileAtomically(path, *c.bytes));
+      files.addFile(path, *c.bytes);
     }
-    const auto opened = openFontForEditing(path);
+    const auto opened = openFontForEditing(files, path);
     if (c.lines) {
       ASSERT_TRUE(std::holds_alternative<FontToOpen>(opened));
       const FontToOpen& font = std::get<FontToOpen>(opened);
@@ -53,11 +53,16 @@ TEST(FontOpeningTest, OpensFontsAndRefusesWhatIsNoFontWithAClearMessage) {
   }
 }
 
-TEST(FontOpeningTest, AFolderIsNotFound) {
-  testing_support::TempDir dir;
-  const auto opened = openFontForEditing(dir.path());
-  ASSERT_TRUE(std::holds_alternative<OpenRefusal>(opened));
-  EXPECT_TRUE(std::get<OpenRefusal>(opened).message.starts_with("Файл не найден:\r\n"));
+TEST(FontOpeningTest, AFolderOrAnUnreadableFileCannotBeRead) {
+  testing_support::MemoryFileSystem files;
+  files.addFile("/fonts/locked.shom", "G1 Z0|\r\n");
+  files.setUnreadable("/fonts/locked.shom");
+  for (const char* path : {"/fonts", "/fonts/locked.shom"}) {
+    const auto opened = openFontForEditing(files, path);
+    ASSERT_TRUE(std::holds_alternative<OpenRefusal>(opened));
+    EXPECT_TRUE(std::get<OpenRefusal>(opened).message.starts_with("Файл не удаётся прочитать:\r\n"))
+        << path;
+  }
 }
 
 }  // namespace

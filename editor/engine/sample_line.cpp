@@ -1,5 +1,6 @@
 #include "editor/engine/sample_line.h"
 
+#include "core/disk_file_system.h"
 #include "core/glyph_line_reader.h"
 #include "core/profile_file.h"
 #include "editor/engine/glyph_points.h"
@@ -61,7 +62,8 @@ class SampleLayout : private core::GlyphReaderListener,
   void outputCleared() override {}
 
   // Never read or written: the sample keeps the writer's first settings.
-  core::ProfileFile noProfile_{std::filesystem::path()};
+  core::DiskFileSystem noFiles_;
+  core::ProfileFile noProfile_{noFiles_, std::filesystem::path()};
   writer::LayoutSettings settings_{noProfile_, *this, *this};
   writer::PreviewCanvas preview_{*this, [this] { return settings_.canvasHeight().toReal(); },
                                  *this};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/compare_values.h"
-#include "core/file_io.h"
+#include "core/disk_file_system.h"
 #include "core/font_file.h"
 #include "core/glyph_line.h"
 #include "core/glyph_table.h"
@@ -17,7 +17,8 @@
 namespace {
 
 core::GlyphTable fontTable(const char* name) {
-  return core::readFontFile(std::string(FONT_FOLDER "/") + name).value_or(core::GlyphTable());
+  return core::readFontFile(core::DiskFileSystem(), std::string(FONT_FOLDER "/") + name)
+      .value_or(core::GlyphTable());
 }
 
 const core::GlyphTable& defaultFont() {
@@ -135,9 +136,9 @@ TEST(DefaultFontTest, GostFontDrawsLatinAndRussianAtTheDefaultFontsCapitalHeight
 
 TEST(DefaultFontTest, LicenceNoticesOfTheSourcesLieBesideTheFonts) {
   for (const char* notice : {"HERSHEY-FONTS.txt", "GOST-FONT.txt"}) {
-    EXPECT_TRUE(core::isExistingFile(std::string(FONT_FOLDER "/") + notice)) << notice;
+    EXPECT_TRUE(core::DiskFileSystem().isFile(std::string(FONT_FOLDER "/") + notice)) << notice;
   }
-  const auto gost = core::readWholeFile(FONT_FOLDER "/GOST-FONT.txt");
+  const auto gost = core::DiskFileSystem().readBytes(FONT_FOLDER "/GOST-FONT.txt");
   ASSERT_TRUE(gost);
   EXPECT_NE(gost->find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
   EXPECT_NE(gost->find("stranger573"), std::string::npos);

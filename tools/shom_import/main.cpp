@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_io.h"
+#include "core/disk_file_system.h"
 #include "core/font_file.h"
 #include "core/font_name.h"
 #include "core/glyph_table.h"
@@ -93,7 +93,7 @@ bool placeLibreCadFont(fontimport::GlyphSet& set, const std::string& path, doubl
            " MiB, too large for a font");
     return false;
   }
-  const std::optional<std::string> text = core::readWholeFile(path);
+  const std::optional<std::string> text = core::DiskFileSystem().readBytes(path);
   if (!text) {
     report("cannot read the LibreCAD font " + path);
     return false;
@@ -193,7 +193,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
 std::optional<fontimport::GlyphSet> importGlyphs(const Options& options) {
   std::vector<fontimport::GlyphMapping> table;
   if (!options.mapPath.empty()) {
-    const std::optional<std::string> text = core::readWholeFile(options.mapPath);
+    const std::optional<std::string> text = core::DiskFileSystem().readBytes(options.mapPath);
     std::string error;
     auto rows = text ? fontimport::parseGlyphMapping(*text, &error) : std::nullopt;
     if (!rows) {
@@ -238,11 +238,16 @@ bool writeSpecimen(const Options& options, const core::GlyphTable& table, char* 
       QString::fromStdString(source.empty() ? std::string("shom-import")
                                             : std::filesystem::path(source).filename().string());
   const QByteArray png = shomimport::drawSpecimen(table, title);
-  std::string error = "the picture could not be encoded";
-  if (png.isEmpty() ||
-      !core::writeFileAtomically(options.specimen, std::string_view(png.constData(), png.size()),
-                                 &error)) {
-    report("cannot write " + options.specimen + ": " + error);
+  if (png.isEmpty()) {
+    report("cannot write " + options.specimen + ": the picture could not be encoded");
+    return false;
+  }
+  core::DiskFileSystem disk;
+  if (const core::FileStatus written =
+          disk.writeFile(options.specimen,
+                         std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+      !written) {
+    report("cannot write " + options.specimen + ": " + written.reason());
     return false;
   }
   return true;
@@ -262,6 +267,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  core::DiskFileSystem disk;
   core::GlyphTable table;
   if (options->input.empty()) {
     const std::optional<fontimport::GlyphSet> set = importGlyphs(*options);
@@ -269,7 +275,7 @@ int main(int argc, char** argv) {
     table = set->toTable(options->scale);
     table.replaceLine(0, options->name);
   } else {
-    std::optional<core::GlyphTable> loaded = core::readFontFile(options->input);
+    std::optional<core::GlyphTable> loaded = core::readFontFile(disk, options->input);
     if (!loaded) {
       report("cannot read the font " + options->input);
       return 1;
@@ -277,9 +283,12 @@ int main(int argc, char** argv) {
     table = std::move(*loaded);
   }
 
-  if (!options->output.empty() && !core::writeFontFile(options->output, table)) {
-    report("cannot write " + options->output);
-    return 1;
+  if (!options->output.empty()) {
+    if (const core::FileStatus written = core::writeFontFile(disk, options->output, table);
+        !written) {
+      report("cannot write " + options->output + ": " + written.reason());
+      return 1;
+    }
   }
   if (!options->specimen.empty() && !writeSpecimen(*options, table, argv[0])) return 1;
   return 0;

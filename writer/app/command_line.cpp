@@ -20,19 +20,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
         error = "--home needs a folder";
         return std::nullopt;
       }
-      line.home = asProgramFolder(arguments[++index]);
+      line.home = arguments[++index];
     } else if (!line.batch) {
       error = "unknown argument: " + argument;
       return std::nullopt;
     }
   }
   return line;
-}
-
-std::filesystem::path asProgramFolder(std::filesystem::path folder) {
-  std::string text = folder.string();
-  if (text.empty() || text.back() != '/') text += '/';
-  return text;
 }
 
 }  // namespace writer

@@ -13,7 +13,7 @@ struct CommandLine {
   bool batch = false;
   // "--help" or "--version": the program only tells about itself and uses no folder.
   bool aboutOnly = false;
-  // "--home DIR": the folder that plays the program folder, with a trailing "/".
+  // "--home DIR": the folder that plays the program folder, as given.
   std::optional<std::filesystem::path> home;
 };
 
@@ -21,8 +21,5 @@ struct CommandLine {
 // returns nothing (and sets error) for anything else or a "--home" without a folder.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments,
                                             std::string& error);
-
-// The folder with a trailing "/", as the writer forms its paths from it.
-std::filesystem::path asProgramFolder(std::filesystem::path folder);
 
 }  // namespace writer

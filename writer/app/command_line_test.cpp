@@ -13,10 +13,10 @@ TEST(CommandLineTest, ReadsHomeAndBatch) {
   };
   const Case cases[] = {
       {{}, false, std::nullopt},
-      {{"--home", "/tmp/w"}, false, "/tmp/w/"},
+      {{"--home", "/tmp/w"}, false, "/tmp/w"},
       {{"--home", "/tmp/w/"}, false, "/tmp/w/"},
       {{"--batch", "text.txt"}, true, std::nullopt},
-      {{"--home", "h", "--batch", "a.txt", "--other"}, true, "h/"},
+      {{"--home", "h", "--batch", "a.txt", "--other"}, true, "h"},
       {{"--help"}, true, std::nullopt},
       {{"x", "--version"}, true, std::nullopt},
   };

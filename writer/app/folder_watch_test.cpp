@@ -120,16 +120,22 @@ TEST(FolderWatchLoad, AThousandArrivalsAreRunOnceEachInOrder) {
   testing::WriterHarness h;
   Writer& writer = h.start();
   writer.editSetting(SettingField::CanvasHeight, "100000", 6);  // one canvas for everything
-  FolderWatch watch([&](const std::string& path) { writer.fileAdded(path); });
-  ASSERT_TRUE(watch.start(h.home / "dat"));
+  // The watch sees a real folder; each file it reports reaches the writer's files in memory.
+  testing_support::TempDir dat;
+  FolderWatch watch([&](const std::string& path) {
+    const std::filesystem::path arrived = h.home / "dat" / std::filesystem::path(path).filename();
+    h.files.addFile(arrived, "I");
+    writer.fileAdded(arrived.string());
+  });
+  ASSERT_TRUE(watch.start(dat.path()));
   constexpr int kFiles = 1000;
-  for (int i = 0; i < kFiles; ++i)
-    writeFile(h.home / "dat" / ("t" + std::to_string(i) + ".txt"), "I");
+  for (int i = 0; i < kFiles; ++i) writeFile(dat / ("t" + std::to_string(i) + ".txt"), "I");
   ASSERT_TRUE(testing_support::waitUntil([&] { return writer.queueLength() == kFiles; }, 30000))
       << writer.queueLength();
   h.clock.runUntilIdle();
-  ASSERT_EQ(h.trash.trashed.size(), static_cast<std::size_t>(kFiles));
-  for (int i = 0; i < kFiles; ++i) EXPECT_EQ(h.trash.trashed[i], "t" + std::to_string(i) + ".txt");
+  const std::vector<std::string> trashed = h.trashed();
+  ASSERT_EQ(trashed.size(), static_cast<std::size_t>(kFiles));
+  for (int i = 0; i < kFiles; ++i) EXPECT_EQ(trashed[i], "t" + std::to_string(i) + ".txt");
   EXPECT_EQ(h.view.written.size(), static_cast<std::size_t>(kFiles));
   // The last text is the 1000th 'I', on the seventh line of the one canvas.
   EXPECT_EQ(h.file("1000.nc"), "G0  X138 Y99860 Z4 \r\nG1  Z1 \r\nG1  X138 Y99870 \r\nG0  Z4 \r\n");

@@ -39,9 +39,10 @@ void HelpLink::setLook(QRgb colour, bool underlined) {
   setFont(look);
 }
 
-QUrl helpPageAddress(const std::filesystem::path& programFolder, const QString& executableFolder) {
+QUrl helpPageAddress(core::FileSystem& files, const ProgramFolder& programFolder,
+                     const QString& executableFolder) {
   const std::string setting =
-      core::ProfileFile(programFolder / "pysk.ini").read("params", "help url");
+      core::ProfileFile(files, programFolder.settingsFile()).read("params", "help url");
   if (!setting.empty()) return QUrl::fromUserInput(QString::fromStdString(setting));
   return QUrl::fromLocalFile(executableFolder + QStringLiteral("/penscribe-help.html"));
 }

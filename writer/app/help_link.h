@@ -4,6 +4,9 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "core/file_system.h"
+#include "writer/engine/program_folder.h"
+
 namespace writer {
 
 // The help link: bold blue text that turns red and underlined under the mouse and blue without
@@ -34,6 +37,7 @@ class HelpLink : public QLabel {
 
 // The help page: the address in the setting "help url" of programFolder's pysk.ini when there is
 // one, else the page "penscribe-help.html" shipped in executableFolder.
-QUrl helpPageAddress(const std::filesystem::path& programFolder, const QString& executableFolder);
+QUrl helpPageAddress(core::FileSystem& files, const ProgramFolder& programFolder,
+                     const QString& executableFolder);
 
 }  // namespace writer

@@ -41,7 +41,7 @@ class MachineDialogTest : public ::testing::Test {
   QLabel* problem() { return child<QLabel>("problemLabel"); }
 
   std::string setting(const char* key) {
-    return core::ProfileFile(harness->home / "pysk.ini").read("params", key);
+    return core::ProfileFile(harness->files, harness->home / "pysk.ini").read("params", key);
   }
 
   std::unique_ptr<testing::WriterHarness> harness;

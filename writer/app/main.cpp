@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/disk_file_system.h"
 #include "desktop/program_icon.h"
 #include "writer/app/command_line.h"
 #include "writer/app/help_link.h"
 #include "writer/app/main_window.h"
 #include "writer/app/pacing_scheduler.h"
-#include "writer/app/qt_file_trash.h"
 #include "writer/app/qt_window_dialogs.h"
 #include "writer/batch/batch_run.h"
 #include "writer/engine/program_folders.h"
@@ -53,17 +53,17 @@ int main(int argc, char* argv[]) {
     std::cerr << "penscribe: " << error << "\n" << writer::batchUsage();
     return 2;
   }
-  writer::QtFileTrash trash;
+  core::DiskFileSystem disk;
   if (commandLine->batch) {
     const QCoreApplication application(argc, argv);
     writer::BatchStreams streams{std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
-    if (commandLine->aboutOnly) return writer::runBatch(arguments, {}, trash, streams);
+    if (commandLine->aboutOnly) return writer::runBatch(arguments, {}, disk, streams);
     const auto folders = chooseFolders(*commandLine, error);
     if (!folders) {
       std::cerr << "penscribe: " << writer::forTerminal(error) << "\n";
       return 1;
     }
-    return writer::runBatch(arguments, folders->program, trash, streams, folders->shared);
+    return writer::runBatch(arguments, folders->program, disk, streams, folders->shared);
   }
 
   QApplication application(argc, argv);
@@ -73,9 +73,9 @@ int main(int argc, char* argv[]) {
   writer::PacingScheduler scheduler;
   writer::QtWindowDialogs dialogs;
   writer::MainWindow window(writer::MainWindowEnvironment{
-      scheduler, dialogs, trash, folders->program,
-      writer::helpPageAddress(folders->program, QFile::decodeName(folders->shared.c_str())),
-      folders->shared});
+      scheduler, dialogs, disk, writer::ProgramFolder(folders->program, folders->shared),
+      writer::helpPageAddress(disk, writer::ProgramFolder(folders->program),
+                              QFile::decodeName(folders->shared.c_str()))});
   dialogs.setOwner(&window);
   window.show();
   return application.exec();

@@ -134,9 +134,9 @@ MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment
   for (QWidget* child : findChildren<QWidget*>()) child->setAcceptDrops(false);
   setAcceptDrops(true);
 
-  writer_ = std::make_unique<Writer>(
-      WriterEnvironment{environment.scheduler, environment.dialogs, *preview_, environment.trash,
-                        *this, environment.programFolder, environment.sharedFolder});
+  writer_ = std::make_unique<Writer>(WriterEnvironment{environment.scheduler, environment.dialogs,
+                                                       *preview_, environment.files, *this,
+                                                       environment.programFolder});
   connectControls();
   addShortcuts();
   sinceStart_.start();

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/file_system.h"
 #include "core/scheduler.h"
 #include "writer/app/window_dialogs.h"
-#include "writer/engine/file_trash.h"
 #include "writer/engine/progress_report.h"
 #include "writer/engine/writer.h"
 #include "writer/engine/writer_view.h"
@@ -36,14 +36,10 @@ class StatusArea;
 struct MainWindowEnvironment {
   core::Scheduler& scheduler;
   WindowDialogs& dialogs;
-  FileTrash& trash;
-  // The program folder: pysk.ini, Fonts/, G-c/ and dat/ lie in it.
-  std::filesystem::path programFolder;
+  core::FileSystem& files;
+  ProgramFolder programFolder;
   // The page the help link opens.
   QUrl helpAddress;
-  // The shipped data of an installed program (its fonts stand behind the program folder's);
-  // empty when the program folder is all there is.
-  std::filesystem::path sharedFolder = {};
 };
 
 // The writer's main window: its controls at their fixed places, widget events forwarded to the

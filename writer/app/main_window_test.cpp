@@ -19,7 +19,7 @@
 #include <map>
 #include <sstream>
 
-#include "core/file_io.h"
+#include "core/disk_file_system.h"
 #include "core/profile_file.h"
 #include "testing/qt_wait.h"
 #include "testing/temp_dir.h"
@@ -27,7 +27,6 @@
 #include "writer/app/machine_dialog.h"
 #include "writer/app/pacing_scheduler.h"
 #include "writer/app/preview_surface.h"
-#include "writer/app/qt_file_trash.h"
 #include "writer/batch/batch_run.h"
 #include "writer/engine/machine_presets.h"
 
@@ -106,18 +105,18 @@ class MainWindowTest : public ::testing::Test {
       fs::create_directories(home / folder);
     // The trash of the tests lies in the temporary home, on the same file system as dat/.
     qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString((home / "share").string())));
-    ASSERT_TRUE(core::writeFileAtomically(home / "Fonts" / "1.shom", fontWithI(kGlyphI)));
+    ASSERT_TRUE(disk.writeFile(home / "Fonts" / "1.shom", fontWithI(kGlyphI)));
   }
 
   void writeSettings() {
     std::string text = "[params]\r\n";
     for (const auto& [key, value] : settings) text += key + "=" + value + "\r\n";
-    ASSERT_TRUE(core::writeFileAtomically(home / "pysk.ini", text));
+    ASSERT_TRUE(disk.writeFile(home / "pysk.ini", text));
   }
 
   MainWindow& open() {
     window = std::make_unique<MainWindow>(
-        MainWindowEnvironment{scheduler, dialogs, trash, home.string() + "/", helpAddress});
+        MainWindowEnvironment{scheduler, dialogs, disk, ProgramFolder(home), helpAddress});
     window->show();
     return *window;
   }
@@ -163,10 +162,10 @@ class MainWindowTest : public ::testing::Test {
   }
 
   std::string outputFile(int number) {
-    return core::readWholeFile(home / "G-c" / (std::to_string(number) + ".nc")).value_or("<none>");
+    return disk.readBytes(home / "G-c" / (std::to_string(number) + ".nc")).value_or("<none>");
   }
   std::string setting(const char* key) {
-    return core::ProfileFile(home / "pysk.ini").read("params", key);
+    return core::ProfileFile(disk, home / "pysk.ini").read("params", key);
   }
 
   testing_support::TempDir dir;
@@ -177,7 +176,7 @@ class MainWindowTest : public ::testing::Test {
   QUrl helpAddress = QUrl(QStringLiteral("file:///usr/share/doc/penscribe-help.html"));
   PacingScheduler scheduler;
   ScriptedDialogs dialogs;
-  QtFileTrash trash;
+  core::DiskFileSystem disk;
   std::unique_ptr<MainWindow> window;
 };
 
@@ -322,11 +321,11 @@ TEST_F(MainWindowTest, TheWindowWritesTheSameFilesAsTheBatchMode) {
   fs::create_directories(batchHome / "G-c");
   fs::copy(home / "Fonts", batchHome / "Fonts");
   fs::copy_file(home / "pysk.ini", batchHome / "pysk.ini");
-  ASSERT_TRUE(core::writeFileAtomically(batchHome / "text.txt", text));
+  ASSERT_TRUE(disk.writeFile(batchHome / "text.txt", text));
   std::istringstream in;
   std::ostringstream out, err;
-  ASSERT_EQ(runBatch({"--batch", (batchHome / "text.txt").string()}, batchHome.string() + "/",
-                     trash, BatchStreams{in, out, err}),
+  ASSERT_EQ(runBatch({"--batch", (batchHome / "text.txt").string()}, batchHome, disk,
+                     BatchStreams{in, out, err}),
             0)
       << err.str();
 
@@ -338,10 +337,10 @@ TEST_F(MainWindowTest, TheWindowWritesTheSameFilesAsTheBatchMode) {
   type(QStringLiteral("I"));
   ASSERT_EQ(window->writer().text(), text);
   runToEnd();
-  const auto files = [](const fs::path& folder) {
+  const auto files = [this](const fs::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::directory_iterator(folder))
-      contents[entry.path().filename().string()] = *core::readWholeFile(entry.path());
+      contents[entry.path().filename().string()] = *disk.readBytes(entry.path());
     return contents;
   };
   const auto batchFiles = files(batchHome / "G-c");
@@ -422,8 +421,8 @@ TEST_F(MainWindowTest, DroppedFilesFillTheTextAreaInOrderAndAreNeverFonts) {
   writeSettings();
   const fs::path font = dir / "wide.shom";
   const fs::path text = dir / "note.txt";
-  ASSERT_TRUE(core::writeFileAtomically(font, fontWithI(kWideGlyphI)));
-  ASSERT_TRUE(core::writeFileAtomically(text, "I"));
+  ASSERT_TRUE(disk.writeFile(font, fontWithI(kWideGlyphI)));
+  ASSERT_TRUE(disk.writeFile(text, "I"));
   open();
 
   EXPECT_TRUE(dropFiles({font, text}));
@@ -436,7 +435,7 @@ TEST_F(MainWindowTest, DroppedFilesFillTheTextAreaInOrderAndAreNeverFonts) {
 TEST_F(MainWindowTest, ALoadedUtf8TextShowsAsUnicodeAndKeepsItsLineFeeds) {
   writeSettings();
   const fs::path text = dir / "privet.txt";
-  ASSERT_TRUE(core::writeFileAtomically(text, "Привет\nмир"));
+  ASSERT_TRUE(disk.writeFile(text, "Привет\nмир"));
   open();
   EXPECT_TRUE(dropFiles({text}));
   EXPECT_EQ(textArea()->toPlainText(), QStringLiteral("Привет\nмир"));
@@ -445,10 +444,10 @@ TEST_F(MainWindowTest, ALoadedUtf8TextShowsAsUnicodeAndKeepsItsLineFeeds) {
 
 TEST_F(MainWindowTest, AQueuedFileRunsWithTheFontInItsName) {
   writeSettings();
-  ASSERT_TRUE(core::writeFileAtomically(home / "Fonts" / "wide.shom", fontWithI(kWideGlyphI)));
+  ASSERT_TRUE(disk.writeFile(home / "Fonts" / "wide.shom", fontWithI(kWideGlyphI)));
   open();
   // Written elsewhere and moved in, as a finished file arrives.
-  ASSERT_TRUE(core::writeFileAtomically(dir / "note-wide.txt", "I"));
+  ASSERT_TRUE(disk.writeFile(dir / "note-wide.txt", "I"));
   fs::rename(dir / "note-wide.txt", home / "dat" / "note-wide.txt");
 
   auto* queue = child<QListWidget>("queueList");
@@ -464,7 +463,7 @@ TEST_F(MainWindowTest, AQueuedFileRunsWithTheFontInItsName) {
 
 TEST_F(MainWindowTest, TheFontButtonRefusesOtherExtensionsAndLoadsAFont) {
   writeSettings();
-  ASSERT_TRUE(core::writeFileAtomically(dir / "wide.shom", fontWithI(kWideGlyphI)));
+  ASSERT_TRUE(disk.writeFile(dir / "wide.shom", fontWithI(kWideGlyphI)));
   dialogs.fontChoices = {(dir / "wide.SHOM").string(), std::nullopt, (dir / "wide.shom").string()};
   open();
   for (int click = 0; click < 3; ++click) QTest::mouseClick(button("fontButton"), Qt::LeftButton);
@@ -519,11 +518,11 @@ TEST_F(MainWindowTest, TheHelpLinkLightsUpUnderTheMouseAndOpensItsPage) {
 
 TEST_F(MainWindowTest, TheHelpPageIsTheLocalOneUnlessASettingNamesAnother) {
   writeSettings();
-  EXPECT_EQ(helpPageAddress(home, QStringLiteral("/opt/penscribe")),
+  EXPECT_EQ(helpPageAddress(disk, ProgramFolder(home), QStringLiteral("/opt/penscribe")),
             QUrl(QStringLiteral("file:///opt/penscribe/penscribe-help.html")));
-  ASSERT_TRUE(core::ProfileFile(home / "pysk.ini")
+  ASSERT_TRUE(core::ProfileFile(disk, home / "pysk.ini")
                   .write("params", "help url", "https://example.org/penscribe"));
-  EXPECT_EQ(helpPageAddress(home, QStringLiteral("/opt/penscribe")),
+  EXPECT_EQ(helpPageAddress(disk, ProgramFolder(home), QStringLiteral("/opt/penscribe")),
             QUrl(QStringLiteral("https://example.org/penscribe")));
 }
 
@@ -626,7 +625,7 @@ TEST_F(MainWindowTest, TheStatusAreaCountsTheCharactersTheFontLacks) {
 
 TEST_F(MainWindowTest, ShortcutsPressTheButtonsAndShowInTheirTooltips) {
   writeSettings();
-  ASSERT_TRUE(core::writeFileAtomically(dir / "wide.shom", fontWithI(kWideGlyphI)));
+  ASSERT_TRUE(disk.writeFile(dir / "wide.shom", fontWithI(kWideGlyphI)));
   dialogs.fontChoices = {(dir / "wide.shom").string()};
   open();
   window->activateWindow();

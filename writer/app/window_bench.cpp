@@ -13,13 +13,12 @@
 #include <cstdio>
 #include <string>
 
-#include "core/file_io.h"
+#include "core/disk_file_system.h"
 #include "core/number_text.h"
 #include "qtsupport/qt_scheduler.h"
 #include "testing/temp_dir.h"
 #include "writer/app/main_window.h"
 #include "writer/app/pacing_scheduler.h"
-#include "writer/app/qt_file_trash.h"
 
 namespace {
 
@@ -80,13 +79,17 @@ int main(int argc, char* argv[]) {
   testing_support::TempDir home;
   for (const char* folder : {"Fonts", "G-c", "dat"})
     std::filesystem::create_directories(home / folder);
-  core::writeFileAtomically(home / "Fonts" / "1.shom", benchFont());
-  core::writeFileAtomically(home / "pysk.ini",
-                            "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\n"
-                            "kod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
+  core::DiskFileSystem disk;
+  if (!disk.writeFile(home / "Fonts" / "1.shom", benchFont()) ||
+      !disk.writeFile(home / "pysk.ini",
+                      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\n"
+                      "kod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n")) {
+    std::fprintf(stderr, "cannot lay out the program folder in %s\n", home.path().c_str());
+    return 1;
+  }
   std::string text;
   for (int index = 0; index < characters; ++index) text += static_cast<char>('a' + index % 26);
-  core::writeFileAtomically(home / "text.txt", text);
+  if (!disk.writeFile(home / "text.txt", text)) return 1;
 
   std::unique_ptr<core::Scheduler> scheduler;
   if (qtTimers) {
@@ -95,9 +98,8 @@ int main(int argc, char* argv[]) {
     scheduler = std::make_unique<writer::PacingScheduler>();
   }
   BenchDialogs dialogs;
-  writer::QtFileTrash trash;
-  writer::MainWindow window(writer::MainWindowEnvironment{*scheduler, dialogs, trash,
-                                                          home.path().string() + "/", QUrl()});
+  writer::MainWindow window(writer::MainWindowEnvironment{
+      *scheduler, dialogs, disk, writer::ProgramFolder(home.path()), QUrl()});
   window.show();
   window.writer().loadTextFile(home / "text.txt");
   QApplication::processEvents();

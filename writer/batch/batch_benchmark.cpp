@@ -3,15 +3,10 @@
 
 #include <sstream>
 
-#include "core/file_io.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 #include "writer/batch/batch_run.h"
 
 namespace {
-
-struct KeepingTrash : writer::FileTrash {
-  bool moveToTrash(const std::filesystem::path&) override { return false; }
-};
 
 // Every letter a..z draws a zigzag of ten commands (two strokes).
 std::string generatedFont() {
@@ -27,25 +22,28 @@ std::string generatedFont() {
 }
 
 void BM_BatchThroughput(benchmark::State& state) {
-  testing_support::TempDir home;
-  std::filesystem::create_directories(home.path() / "G-c");
-  std::filesystem::create_directories(home.path() / "Fonts");
-  core::writeFileAtomically(home / "Fonts/1.shom", generatedFont());
-  core::writeFileAtomically(home / "pysk.ini",
-                            "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\n"
-                            "kod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
+  // The files lie in memory, so the engine is measured, not the disk.
+  const std::filesystem::path home = "/home/user/penscribe";
+  testing_support::MemoryFileSystem layout;
+  layout.addFolder(home / "G-c");
+  layout.addFile(home / "Fonts/1.shom", generatedFont());
+  layout.addFile(home / "pysk.ini",
+                 "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\n"
+                 "kod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
   const auto characters = static_cast<std::size_t>(state.range(0));
   std::string text;
   for (std::size_t i = 0; i < characters; ++i) {
     text += (i % 41 == 40) ? '\n' : static_cast<char>('a' + i % 26);
   }
-  core::writeFileAtomically(home / "text.txt", text);
-  KeepingTrash trash;
+  layout.addFile(home / "text.txt", text);
   for (auto _ : state) {
+    state.PauseTiming();
+    testing_support::MemoryFileSystem files = layout;  // every run starts on the same files
+    state.ResumeTiming();
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    writer::runBatch({(home / "text.txt").string()}, home.path(), trash,
+    writer::runBatch({(home / "text.txt").string()}, home, files,
                      writer::BatchStreams{in, out, err});
   }
   // Ten commands and the glyph's final empty command per letter.

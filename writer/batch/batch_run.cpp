@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "core/cp1251.h"
-#include "core/file_io.h"
 #include "core/virtual_clock.h"
 #include "writer/engine/program_folders.h"
 #include "writer/engine/progress_report.h"
@@ -82,7 +81,7 @@ class BatchView : public WriterView {
   BatchView(std::ostream& out, TerminalProgress& progress) : out_(out), progress_(progress) {}
   void outputFileWritten(const std::filesystem::path& path) override {
     progress_.clear();
-    out_ << path.lexically_normal().string() << "\n";
+    out_ << path.string() << "\n";
   }
 
  private:
@@ -133,7 +132,8 @@ std::string batchUsage() {
 }
 
 int runBatch(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
-             FileTrash& trash, BatchStreams streams, const std::filesystem::path& sharedFolder) {
+             core::FileSystem& disk, BatchStreams streams,
+             const std::filesystem::path& sharedFolder) {
   std::vector<std::string> files;
   bool svg = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -167,13 +167,12 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   BatchQuestions questions(streams.err, progress);
   NoPreview preview;
   BatchView view(streams.out, progress);
-  std::string folder = programFolder.string();
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  Writer writer(WriterEnvironment{clock, questions, preview, trash, view, folder, sharedFolder});
+  const ProgramFolder folder(programFolder, sharedFolder);
+  Writer writer(WriterEnvironment{clock, questions, preview, disk, view, folder});
   writer.start();
   if (svg) writer.enableSvgForThisRun();
   if (writer.fontLineCount() == 0) {
-    streams.err << "penscribe: no font in " << fontFile(folder, sharedFolder, "1").string()
+    streams.err << "penscribe: no font in " << folder.findFont(disk, "1").string()
                 << ": the text draws nothing\n";
   }
 
@@ -182,14 +181,14 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
     if (file == "-") {
       writer.loadText(std::string(std::istreambuf_iterator<char>(streams.in), {}));
     } else {
-      if (!core::isExistingFile(file)) {
+      if (!disk.isFile(file)) {
         streams.err << "penscribe: cannot read " << file << ": no such file\n";
         missingInput = true;
         continue;
       }
       if (const auto font = fontNameOf(file)) {
-        const std::filesystem::path fontPath = fontFile(folder, sharedFolder, *font);
-        if (core::isExistingFile(fontPath)) writer.loadFontFile(fontPath);
+        const std::filesystem::path fontPath = folder.findFont(disk, *font);
+        if (disk.isFile(fontPath)) writer.loadFontFile(fontPath);
       }
       writer.loadTextFile(file);
     }

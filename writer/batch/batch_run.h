@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "writer/engine/file_trash.h"
+#include "core/file_system.h"
 
 namespace writer {
 
@@ -25,7 +25,7 @@ struct BatchStreams {
 // be written or a formula failure (which also stops the run), 2 for a wrong command line. Fonts
 // missing from programFolder are taken from the shipped data in sharedFolder (empty: none).
 int runBatch(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
-             FileTrash& trash, BatchStreams streams,
+             core::FileSystem& disk, BatchStreams streams,
              const std::filesystem::path& sharedFolder = {});
 
 // The programs' messages have CR LF breaks; a terminal wants LF.

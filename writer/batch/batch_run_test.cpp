@@ -28,18 +28,18 @@ class BatchTest : public ::testing::Test {
     std::ostringstream out;
     std::ostringstream err;
     BatchRun result;
-    result.status = runBatch(args, home_.home.path(), home_.trash,
-                             BatchStreams{in, out, err, terminal}, shared);
+    result.status =
+        runBatch(args, home_.home, home_.files, BatchStreams{in, out, err, terminal}, shared);
     result.out = out.str();
     result.err = err.str();
     return result;
   }
-  std::string path(const std::string& name) const { return (home_.home.path() / name).string(); }
+  std::string path(const std::string& name) const { return (home_.home / name).string(); }
   void write(const std::string& name, const std::string& bytes) {
-    core::writeFileAtomically(home_.home.path() / name, bytes);
+    home_.files.addFile(home_.home / name, bytes);
   }
 
-  testing::WriterHarness home_;  // only its folder and trash are used
+  testing::WriterHarness home_;  // only its files are used
 };
 
 TEST_F(BatchTest, WritesTheWorkedExample) {
@@ -59,7 +59,7 @@ TEST_F(BatchTest, ReadsStandardInputAndTheFontNamedInAFileName) {
   EXPECT_EQ(home_.file("1.nc"), "G0  X5 Y380 Z4 \r\nG1  Z1 \r\nG1  X5 Y390 \r\nG0  Z4 \r\n");
   // The font stays for the next text, which goes on where the last one ended.
   EXPECT_EQ(home_.file("2.nc"), "G0  X10 Y380 Z4 \r\nG1  Z1 \r\nG1  X10 Y390 \r\nG0  Z4 \r\n");
-  EXPECT_TRUE(home_.trash.trashed.empty());  // batch inputs stay where they are
+  EXPECT_TRUE(home_.trashed().empty());  // batch inputs stay where they are
 }
 
 TEST_F(BatchTest, SavesWhatIsLeftOnceWhenAutoSaveIsOff) {
@@ -94,7 +94,7 @@ TEST_F(BatchTest, StopsAtAFormulaFailure) {
 }
 
 TEST_F(BatchTest, ReportsAnUnwritableOutputFolder) {
-  std::filesystem::remove_all(home_.home.path() / "G-c");
+  home_.files.removeFolder(home_.home / "G-c");
   write("a.txt", "I");
   const BatchRun result = run({path("a.txt")});
   EXPECT_EQ(result.status, 1);
@@ -142,7 +142,7 @@ TEST_F(BatchTest, SvgWritesADrawingBesideEveryFileWithoutChangingTheSettings) {
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, path("G-c/1.nc") + "\n" + path("G-c/1.svg") + "\n");
   EXPECT_NE(home_.file("1.svg").find("<polyline points=\"2,20 2,10\"/>"), std::string::npos);
-  EXPECT_EQ(core::readWholeFile(home_.home.path() / "pysk.ini"), settings);
+  EXPECT_EQ(home_.files.file(home_.home / "pysk.ini"), settings);
   EXPECT_EQ(run({path("a.txt")}).out, path("G-c/1.nc") + "\n");  // without --svg: G-code only
 }
 
@@ -161,23 +161,22 @@ TEST_F(BatchTest, ShowsProgressOnATerminalOnly) {
 }
 
 TEST_F(BatchTest, TakesFontsMissingFromTheProgramFolderFromTheShippedOnes) {
-  testing_support::TempDir shared;
-  std::filesystem::create_directories(shared / "Fonts");
-  core::writeFileAtomically(shared / "Fonts/wide.shom",
-                            fontText({{73, "G0 X5 Y0 Z4|G1 Z0|G1 X5 Y10|G0 Z4|"}}));
+  const std::filesystem::path shared = "/usr/share/penscribe";
+  home_.files.addFile(shared / "Fonts/wide.shom",
+                      fontText({{73, "G0 X5 Y0 Z4|G1 Z0|G1 X5 Y10|G0 Z4|"}}));
   // The program folder's own default font stands before a shipped one.
-  core::writeFileAtomically(shared / "Fonts/1.shom", fontText({}));
+  home_.files.addFile(shared / "Fonts/1.shom", fontText({}));
   write("note-wide.txt", "I");
   write("plain.txt", "I");
-  const BatchRun result = run({path("plain.txt"), path("note-wide.txt")}, "", false, shared.path());
+  const BatchRun result = run({path("plain.txt"), path("note-wide.txt")}, "", false, shared);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(home_.file("1.nc"), "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n");
   EXPECT_EQ(home_.file("2.nc"), "G0  X7 Y380 Z4 \r\nG1  Z1 \r\nG1  X7 Y390 \r\nG0  Z4 \r\n");
 
   // Without a default font of its own the program folder uses the shipped one.
-  std::filesystem::remove(home_.home.path() / "Fonts/1.shom");
-  core::writeFileAtomically(shared / "Fonts/1.shom", fontText({{73, kGlyphI}}));
-  const BatchRun shipped = run({path("plain.txt")}, "", false, shared.path());
+  home_.files.remove(home_.home / "Fonts/1.shom");
+  home_.files.addFile(shared / "Fonts/1.shom", fontText({{73, kGlyphI}}));
+  const BatchRun shipped = run({path("plain.txt")}, "", false, shared);
   EXPECT_EQ(shipped.err, "");
   EXPECT_EQ(home_.file("1.nc"), "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n");
 }

@@ -10,7 +10,7 @@
 #include <regex>
 #include <sstream>
 
-#include "core/file_io.h"
+#include "core/disk_file_system.h"
 #include "testing/temp_dir.h"
 #include "writer/batch/batch_run.h"
 #include "writer/engine/writer_harness.h"
@@ -94,28 +94,27 @@ TEST(SvgOutputTest, EverySvgDrawsTheRunsOfItsGcodeFileAndRenders) {
   ASSERT_EQ(std::system("command -v rsvg-convert >/dev/null"), 0)
       << "rsvg-convert is needed (Debian package librsvg2-bin; ./run.sh test installs it)";
   testing_support::TempDir home;
+  core::DiskFileSystem disk;
   fs::create_directories(home / "G-c");
   fs::copy(PROGRAM_FOLDER "/Fonts", home / "Fonts");
   // A canvas of 200 × 120 holds six lines: the texts fill several canvases.
-  ASSERT_TRUE(core::writeFileAtomically(
+  ASSERT_TRUE(disk.writeFile(
       home / "pysk.ini",
       "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=200\r\ny=120\r\nkod-opus=Z1\r\n"
       "kod-pod=Z4\r\nflag avto sohr=0\r\n"));
-  const std::string hello = *core::readWholeFile(EXAMPLE_TEXT);
-  ASSERT_TRUE(core::writeFileAtomically(home / "hello.txt", hello + hello + hello));
+  const std::string hello = *disk.readBytes(EXAMPLE_TEXT);
+  ASSERT_TRUE(disk.writeFile(home / "hello.txt", hello + hello + hello));
   // Russian and Latin in GOST lettering, with dots (a period) among the strokes.
-  ASSERT_TRUE(
-      core::writeFileAtomically(home / "note-gost.txt",
-                                "Чертёж № 7. Съешь же ещё этих мягких французских булок.\r\n"
-                                "GOST 2.304: ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789\r\n"));
+  ASSERT_TRUE(disk.writeFile(home / "note-gost.txt",
+                             "Чертёж № 7. Съешь же ещё этих мягких французских булок.\r\n"
+                             "GOST 2.304: ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789\r\n"));
 
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  testing::RecordingTrash trash;
   ASSERT_EQ(runBatch({"--batch", "--svg", (home / "hello.txt").string(),
                       (home / "note-gost.txt").string()},
-                     home.path(), trash, BatchStreams{in, out, err}),
+                     home.path(), disk, BatchStreams{in, out, err}),
             0)
       << err.str();
 
@@ -125,8 +124,8 @@ TEST(SvgOutputTest, EverySvgDrawsTheRunsOfItsGcodeFileAndRenders) {
     if (!path.ends_with(".nc")) continue;
     ++files;
     const fs::path svgPath = fs::path(path).replace_extension("svg");
-    const auto gcode = core::readWholeFile(path);
-    const auto svg = core::readWholeFile(svgPath);
+    const auto gcode = disk.readBytes(path);
+    const auto svg = disk.readBytes(svgPath);
     ASSERT_TRUE(gcode && svg) << path;
     EXPECT_NE(svg->find("width=\"200mm\" height=\"120mm\" viewBox=\"0 0 200 120\""),
               std::string::npos)

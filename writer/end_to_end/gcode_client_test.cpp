@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "core/cp1251.h"
-#include "core/file_io.h"
+#include "core/disk_file_system.h"
 #include "core/font_file.h"
 #include "core/glyph_line.h"
 #include "core/glyph_line_reader.h"
@@ -64,7 +64,9 @@ struct MachineRun {
 enum class PenAxis { Z, Spindle };
 constexpr double kPenDownHeight = 1;  // the Z presets' "Z1"
 
-std::string readText(const fs::path& path) { return core::readWholeFile(path).value_or(""); }
+std::string readText(const fs::path& path) {
+  return core::DiskFileSystem().readBytes(path).value_or("");
+}
 
 MachineRun runController(const fs::path& file, PenAxis axis) {
   const fs::path out = file.string() + ".canon";
@@ -243,7 +245,7 @@ void expectMachineDrawsTheStrokes(const std::vector<std::string>& files, const f
   ASSERT_EQ(files.size(), expected.size()) << name << ": one file per canvas";
   for (std::size_t k = 0; k < files.size(); ++k) {
     const fs::path file = folder / ("check-" + std::to_string(k + 1) + ".nc");
-    ASSERT_TRUE(core::writeFileAtomically(file, files[k]));
+    ASSERT_TRUE(core::DiskFileSystem().writeFile(file, files[k]));
     MachineRun run = runController(file, axis);
     EXPECT_EQ(run.exitCode, 0) << name << ", file " << k + 1;
     EXPECT_EQ(run.errors, "") << name << ", file " << k + 1;
@@ -257,7 +259,8 @@ void expectMachineDrawsTheStrokes(const std::vector<std::string>& files, const f
 }
 
 const core::GlyphTable& defaultFont() {
-  static const core::GlyphTable font = core::readFontFile(kFonts / "1.shom").value();
+  static const core::GlyphTable font =
+      core::readFontFile(core::DiskFileSystem(), kFonts / "1.shom").value();
   return font;
 }
 
@@ -270,7 +273,8 @@ TEST(GcodeClient, TheShippedSettingsRunTheExample) {
   ASSERT_EQ(std::system(layOut.c_str()), 0);
   const std::string shipped = readText(folder / "pysk.ini");
   // It holds the first preset, the Z-axis pen for LinuxCNC, and the initial canvas.
-  const core::ProfileFile profile(folder / "pysk.ini");
+  core::DiskFileSystem disk;
+  const core::ProfileFile profile(disk, folder / "pysk.ini");
   const MachinePreset& linuxCnc = machinePresets()[0];
   EXPECT_EQ(profile.read("params", "kod-opus"), linuxCnc.penDown);
   EXPECT_EQ(profile.read("params", "kod-pod"), linuxCnc.penUp);
@@ -294,7 +298,8 @@ TEST(GcodeClient, EveryPresetKeepsThePenUpOffTheCanvas) {
   for (const MachinePreset& preset : machinePresets()) {
     testing::WriterHarness h(settingsFor(kCrowdedCanvas, preset), readText(kFonts / "1.shom"));
     const auto files = writeFiles(h, exampleText());
-    expectMachineDrawsTheStrokes(files, h.home.path(), axisOf(preset), expected, preset.name);
+    const testing_support::TempDir checks;
+    expectMachineDrawsTheStrokes(files, checks.path(), axisOf(preset), expected, preset.name);
   }
 }
 
@@ -325,7 +330,8 @@ TEST(GcodeClient, PauseAndResumeGiveTheSameFiles) {
     const auto files = writeFiles(
         h, exampleText(), [&](Writer& w) { c.interrupt(h, w); }, c.step);
     EXPECT_EQ(files, unpaused) << c.name;
-    expectMachineDrawsTheStrokes(files, h.home.path(), PenAxis::Z,
+    const testing_support::TempDir checks;
+    expectMachineDrawsTheStrokes(files, checks.path(), PenAxis::Z,
                                  strokesOnCanvas(exampleText(), defaultFont(), kCrowdedCanvas),
                                  c.name);
   }

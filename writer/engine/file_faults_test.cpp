@@ -1,7 +1,6 @@
 // What the user sees when files fail under the writer: nothing is lost and nothing is silent.
 #include <gtest/gtest.h>
 
-#include "testing/tiny_file_size_limit.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -11,33 +10,29 @@ using testing::WriterHarness;
 
 constexpr const char* kFileOfI = "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n";
 
-using testing_support::TinyFileSizeLimit;
-
-TEST(FileFaults, AFullDiskKeepsTheOldFileAndTheLines) {
+TEST(FileFaults, AFullDiskKeepsTheEarlierFileAndTheLines) {
   WriterHarness h;
-  core::writeFileAtomically(h.home / "G-c/1.nc", "kept");
+  h.files.addFile(h.home / "G-c/1.nc", "kept");
   Writer& writer = h.start();
-  writer.editText("I");
-  {
-    TinyFileSizeLimit diskFull;
-    writer.toggleRunState();
-    h.clock.runUntilIdle();
-  }
+  h.files.setDiskFull(true);
+  h.run("I");
   ASSERT_EQ(h.questions.log.size(), 1u);
   EXPECT_NE(h.questions.log[0].find("Could not write"), std::string::npos);
+  EXPECT_NE(h.questions.log[0].find("No space left on device"), std::string::npos);
   EXPECT_EQ(writer.outputLines().size(), 4u);
-  // The earlier file went to the trash before the write; nothing half-written took its place.
-  EXPECT_EQ(h.file("1.nc"), "<missing>");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.home / "G-c"), {}), 0);
+  // The earlier file stays where it was: it leaves only for a complete new one.
+  EXPECT_EQ(h.file("1.nc"), "kept");
+  EXPECT_TRUE(h.trashed().empty());
   // With room again, Save writes every kept line.
+  h.files.setDiskFull(false);
   writer.saveOutput();
   EXPECT_EQ(h.file("2.nc"), kFileOfI);
 }
 
 TEST(FileFaults, AnOutputFolderThatIsAFileIsReported) {
   WriterHarness h;
-  std::filesystem::remove_all(h.home / "G-c");
-  core::writeFileAtomically(h.home / "G-c", "not a folder");
+  h.files.removeFolder(h.home / "G-c");
+  h.files.addFile(h.home / "G-c", "not a folder");
   Writer& writer = h.start();
   h.run("I");
   ASSERT_EQ(h.questions.log.size(), 1u);
@@ -47,8 +42,8 @@ TEST(FileFaults, AnOutputFolderThatIsAFileIsReported) {
 
 TEST(FileFaults, AnUnwritableSettingsFileKeepsTheFieldsInMemory) {
   WriterHarness h;
-  std::filesystem::remove(h.home / "pysk.ini");
-  std::filesystem::create_directories(h.home / "pysk.ini");  // neither readable nor writable
+  h.files.remove(h.home / "pysk.ini");
+  h.files.addFolder(h.home / "pysk.ini");  // neither readable nor writable
   Writer& writer = h.start();
   writer.editSetting(SettingField::FontSize, "1", 1);
   writer.editSetting(SettingField::CanvasHeight, "400", 3);

@@ -16,24 +16,24 @@ const std::shared_ptr<const core::ParsedGlyph>& undefinedGlyph() {
 
 }  // namespace
 
-FontLoader::FontLoader(std::filesystem::path programFolder, core::Scheduler& scheduler,
-                       WriterQuestions& questions, FontListener& listener,
-                       std::filesystem::path sharedFolder)
-    : programFolder_(std::move(programFolder)),
-      sharedFolder_(std::move(sharedFolder)),
+FontLoader::FontLoader(const ProgramFolder& programFolder, const core::FileSystem& files,
+                       core::Scheduler& scheduler, WriterQuestions& questions,
+                       FontListener& listener)
+    : programFolder_(programFolder),
+      files_(files),
       questions_(questions),
       listener_(listener),
       pacing_(scheduler.createTimer(core::Scheduler::Repeat::Periodic, [this] { tick(); })),
       glyph_(undefinedGlyph()) {}
 
 void FontLoader::loadFont(const std::filesystem::path& path) {
-  if (auto table = core::readFontFile(path)) {
+  if (auto table = core::readFontFile(files_, path)) {
     table_ = std::move(*table);
     parsed_.assign(table_.lineCount(), nullptr);
   }
 }
 
-void FontLoader::loadDefaultFont() { loadFont(fontFile(programFolder_, sharedFolder_, "1")); }
+void FontLoader::loadDefaultFont() { loadFont(programFolder_.findFont(files_, "1")); }
 
 void FontLoader::selectGlyph(int code) {
   if (code < 0 || static_cast<std::size_t>(code) >= parsed_.size()) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/glyph_table.h"
 #include "core/parsed_glyph.h"
 #include "core/scheduler.h"
+#include "writer/engine/program_folder.h"
 #include "writer/engine/writer_questions.h"
 
 namespace writer {
@@ -25,11 +27,8 @@ class FontListener {
 // Keeps the one loaded font and walks the chosen glyph one command per 1 ms tick.
 class FontLoader {
  public:
-  // The default font is Fonts/1.shom of the program folder or, when it has none, of the shipped
-  // data in sharedFolder (empty: none).
-  FontLoader(std::filesystem::path programFolder, core::Scheduler& scheduler,
-             WriterQuestions& questions, FontListener& listener,
-             std::filesystem::path sharedFolder = {});
+  FontLoader(const ProgramFolder& programFolder, const core::FileSystem& files,
+             core::Scheduler& scheduler, WriterQuestions& questions, FontListener& listener);
 
   // Replaces the table with the file's lines; a missing file (or a folder) keeps the old font.
   void loadFont(const std::filesystem::path& path);
@@ -48,8 +47,8 @@ class FontLoader {
   void tick();
 
   // Constant after construction.
-  std::filesystem::path programFolder_;
-  std::filesystem::path sharedFolder_;
+  const ProgramFolder& programFolder_;
+  const core::FileSystem& files_;
   WriterQuestions& questions_;
   FontListener& listener_;
   std::unique_ptr<core::Timer> pacing_;

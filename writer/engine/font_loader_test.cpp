@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_io.h"
 #include "core/virtual_clock.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -20,7 +19,7 @@ class FontLoaderTest : public ::testing::Test, public FontListener {
     if (onDone_) onDone_();
   }
   void load(const std::vector<std::pair<int, std::string>>& glyphs) {
-    core::writeFileAtomically(dir_ / "f.shom", testing::fontText(glyphs));
+    files_.addFile(dir_ / "f.shom", testing::fontText(glyphs));
     font_.loadFont(dir_ / "f.shom");
   }
   std::string walk(int code) {
@@ -31,10 +30,12 @@ class FontLoaderTest : public ::testing::Test, public FontListener {
     return log_;
   }
 
-  testing_support::TempDir dir_;
+  const std::filesystem::path dir_ = "/fonts";
+  const ProgramFolder programFolder_{dir_};
+  testing_support::MemoryFileSystem files_;
   core::VirtualClock clock_;
   testing::RecordingQuestions questions_;
-  FontLoader font_{dir_.path().string() + "/", clock_, questions_, *this};
+  FontLoader font_{programFolder_, files_, clock_, questions_, *this};
   std::string log_;
   std::uint64_t ticks_ = 0;
   std::function<void()> onDone_;
@@ -64,7 +65,8 @@ TEST_F(FontLoaderTest, TheNextGlyphCanStartFromTheDoneSignal) {
 TEST_F(FontLoaderTest, KeepsTheOldFontWhenAPathIsMissing) {
   load({{65, "A|"}});
   font_.loadFont(dir_ / "missing.shom");
-  font_.loadFont(dir_.path());
+  files_.addFolder(dir_);
+  font_.loadFont(dir_);
   EXPECT_EQ(walk(65), "[A]done[]");
 }
 
@@ -77,8 +79,8 @@ TEST_F(FontLoaderTest, WarnsWhenTheFontTextSortsBelow255) {
       {"24\r\n", true}, {"26\r\n", false}, {"Font\r\n", false}, {"25\r\n", true}, {"2550", false},
   };
   for (const auto& c : cases) {
-    core::writeFileAtomically(dir_ / "c.shom", c.fileText);
-    FontLoader font(dir_.path().string() + "/", clock_, questions_, *this);
+    files_.addFile(dir_ / "c.shom", c.fileText);
+    FontLoader font(programFolder_, files_, clock_, questions_, *this);
     font.loadFont(dir_ / "c.shom");
     questions_.log.clear();
     font.checkFontSelected("typed");

@@ -58,12 +58,12 @@ void HeaderFooter::load() {
 
 bool HeaderFooter::setHeader(std::string_view text) {
   header_ = withLineFeeds(text);
-  return profile_.write(kSection, kHeaderKey, escapeLines(header_));
+  return profile_.write(kSection, kHeaderKey, escapeLines(header_)).ok();
 }
 
 bool HeaderFooter::setFooter(std::string_view text) {
   footer_ = withLineFeeds(text);
-  return profile_.write(kSection, kFooterKey, escapeLines(footer_));
+  return profile_.write(kSection, kFooterKey, escapeLines(footer_)).ok();
 }
 
 std::vector<std::string> HeaderFooter::fileLines(std::string_view text) {

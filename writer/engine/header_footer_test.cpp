@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_io.h"
-#include "testing/temp_dir.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -39,15 +37,16 @@ TEST(HeaderFooter, GivesTheFileLinesWithoutTrailingEmptyOnes) {
 }
 
 TEST(HeaderFooter, ReadsAndWritesTheSettingsFile) {
-  testing_support::TempDir dir;
-  core::writeFileAtomically(dir / "pysk.ini", "[params]\r\nheader=G21\\nG90\r\nkod-pod=Z4\r\n");
-  core::ProfileFile profile(dir / "pysk.ini");
+  testing_support::MemoryFileSystem files;
+  const std::filesystem::path dir = "/w";
+  files.addFile(dir / "pysk.ini", "[params]\r\nheader=G21\\nG90\r\nkod-pod=Z4\r\n");
+  core::ProfileFile profile(files, dir / "pysk.ini");
   HeaderFooter frame(profile);
   frame.load();
   EXPECT_EQ(frame.header(), "G21\nG90");
   EXPECT_EQ(frame.footer(), "");
   EXPECT_TRUE(frame.setFooter("M5\r\nM2"));
-  EXPECT_EQ(core::readWholeFile(dir / "pysk.ini"),
+  EXPECT_EQ(files.file(dir / "pysk.ini"),
             "[params]\r\nheader=G21\\nG90\r\nkod-pod=Z4\r\nfooter=M5\\nM2\r\n");
 }
 

@@ -57,12 +57,12 @@ void LayoutSettings::edit(SettingField field, std::string newText, std::size_t c
       const std::string intervalText = interval->toText();
       changeEntry(SettingField::LineInterval, intervalText, intervalText.size());
       listener_.settingTextChanged(SettingField::LineInterval, lineInterval_.text());
-      profile_.write(kSection, keyOf(field), fontSize_);
+      (void)profile_.write(kSection, keyOf(field), fontSize_);
       return;
     }
     case SettingField::RightField:
       rightField_ = std::move(newText);
-      profile_.write(kSection, keyOf(field), rightField_);
+      (void)profile_.write(kSection, keyOf(field), rightField_);
       return;
     default: {
       const std::string typed = newText;
@@ -76,7 +76,7 @@ void LayoutSettings::edit(SettingField field, std::string newText, std::size_t c
 void LayoutSettings::changeEntry(SettingField field, std::string newText, std::size_t caret) {
   const auto value = entry(field).change(std::move(newText), caret);
   if (!value) return;
-  profile_.write(kSection, keyOf(field), core::formatReal(*value));
+  (void)profile_.write(kSection, keyOf(field), core::formatReal(*value));
   if (field == SettingField::CanvasHeight) listener_.canvasHeightChanged(*value);
 }
 

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_io.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -13,7 +12,7 @@ namespace {
 class LayoutTest : public ::testing::Test, LayoutListener, FormulaReporter, SettingsListener {
  protected:
   LayoutTest() {
-    core::writeFileAtomically(dir_ / "pysk.ini", testing::initialSettings());
+    files_.addFile("/w/pysk.ini", testing::initialSettings());
     settings_.loadSettings();
     layout_.resetLayout();
     layout_.newLine();
@@ -37,8 +36,8 @@ class LayoutTest : public ::testing::Test, LayoutListener, FormulaReporter, Sett
     return log_;
   }
 
-  testing_support::TempDir dir_;
-  core::ProfileFile profile_{dir_ / "pysk.ini"};
+  testing_support::MemoryFileSystem files_;
+  core::ProfileFile profile_{files_, "/w/pysk.ini"};
   LayoutSettings settings_{profile_, *this, *this};
   testing::RecordingPainter painter_;
   PreviewCanvas preview_{painter_, [this] { return settings_.canvasHeight().toReal(); }, *this};

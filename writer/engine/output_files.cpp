@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/file_io.h"
-#include "core/fill_template.h"
 #include "core/number_text.h"
 #include "core/profile_file.h"
 #include "writer/engine/svg_drawing.h"
@@ -14,14 +12,15 @@ namespace {
 constexpr std::string_view kLinesStay = "The lines stay in the output list.";
 }  // namespace
 
-OutputFiles::OutputFiles(std::filesystem::path programFolder, core::Scheduler& scheduler,
-                         OutputList& output, const HeaderFooter& headerFooter, FileTrash& trash,
-                         WriterQuestions& questions, FormulaReporter& reporter, WriterView& view,
-                         LayoutSettings& settings, const SvgSetting& svg)
-    : programFolder_(std::move(programFolder)),
+OutputFiles::OutputFiles(const ProgramFolder& programFolder, core::FileSystem& files,
+                         core::Scheduler& scheduler, OutputList& output,
+                         const HeaderFooter& headerFooter, WriterQuestions& questions,
+                         FormulaReporter& reporter, WriterView& view, LayoutSettings& settings,
+                         const SvgSetting& svg)
+    : programFolder_(programFolder),
+      files_(files),
       output_(output),
       headerFooter_(headerFooter),
-      trash_(trash),
       questions_(questions),
       reporter_(reporter),
       view_(view),
@@ -30,10 +29,6 @@ OutputFiles::OutputFiles(std::filesystem::path programFolder, core::Scheduler& s
       clearTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
                                         [this] { output_.removeSaved(); })) {}
 
-std::filesystem::path OutputFiles::pathOf(const core::Value& number) const {
-  return core::fillTemplate("%1/G-c/%2.nc", {core::Value(programFolder_.string()), number});
-}
-
 void OutputFiles::resetNumbering() {
   fileNumber_ = core::Formula("%1 + 1", 1, core::Formula::ResultKind::Real);
 }
@@ -41,7 +36,7 @@ void OutputFiles::resetNumbering() {
 void OutputFiles::saveOutput() {
   const auto number = evaluateOrReport(fileNumber_, {fileNumber_.lastResult()}, reporter_);
   if (!number) return;
-  const std::filesystem::path path = pathOf(*number);
+  const std::filesystem::path path = programFolder_.outputFile(number->toText());
   if (output_.unsavedCount() > 0) {
     // The whole file in one text, written with one write.
     std::string bytes;
@@ -59,7 +54,7 @@ void OutputFiles::writeDrawing(const std::filesystem::path& path) {
   const double width = settings_.canvasWidth().toReal();
   const double height = settings_.canvasHeight().toReal();
   if (!(std::isfinite(width) && width > 0 && std::isfinite(height) && height > 0)) {
-    const std::string shown = path.lexically_normal().string();
+    const std::string shown = path.string();
     questions_.reportProblem("Холст без размера: " + shown + " не записан\r\nThe canvas has no " +
                              "size, so " + shown + " is not written.");
     return;
@@ -70,19 +65,28 @@ void OutputFiles::writeDrawing(const std::filesystem::path& path) {
 
 bool OutputFiles::writeFile(const std::filesystem::path& path, std::string_view bytes,
                             std::string_view consequence) {
-  const std::string shown = path.lexically_normal().string();
-  if (!writtenSinceStart_.contains(path) && core::isExistingFile(path) &&
-      !trash_.moveToTrash(path)) {
+  const std::string shown = path.string();
+  // A file left by an earlier start goes to the trash; one written since is simply replaced.
+  const core::Replacement written =
+      writtenSinceStart_.contains(path)
+          ? core::Replacement{files_.writeFile(path, bytes), std::nullopt}
+          : files_.replaceFile(path, bytes);
+  if (written.earlier && written.earlier->place == core::TrashOutcome::Place::Nowhere) {
     questions_.reportProblem("Не удалось убрать в корзину прежний файл " + shown +
                              "\r\nThe earlier file could not be moved to the trash: " + shown +
-                             "\r\n" + std::string(consequence));
+                             " (" + written.earlier->reason + ").\r\n" + std::string(consequence));
     return false;
   }
-  std::string reason;
-  if (!core::writeFileAtomically(path, bytes, &reason)) {
+  if (!written.status) {
     questions_.reportProblem("Не удалось записать файл " + shown + "\r\nCould not write " + shown +
-                             " (" + reason + ").\r\n" + std::string(consequence));
+                             " (" + written.status.reason() + ").\r\n" + std::string(consequence));
     return false;
+  }
+  if (written.earlier && written.earlier->place == core::TrashOutcome::Place::Beside) {
+    const std::string kept = written.earlier->keptAs.string();
+    questions_.reportProblem("Корзина недоступна, прежний файл сохранён как " + kept +
+                             "\r\nNo trash could take the earlier file (" +
+                             written.earlier->reason + "); it is kept as " + kept + ".");
   }
   writtenSinceStart_.insert(path);
   view_.outputFileWritten(path);

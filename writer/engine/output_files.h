@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_system.h"
 #include "core/formula.h"
 #include "core/scheduler.h"
-#include "writer/engine/file_trash.h"
 #include "writer/engine/formula_reporter.h"
 #include "writer/engine/header_footer.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/output_list.h"
+#include "writer/engine/program_folder.h"
 #include "writer/engine/svg_setting.h"
 #include "writer/engine/writer_questions.h"
 #include "writer/engine/writer_view.h"
@@ -24,13 +25,13 @@ namespace writer {
 // leave the list 90 ms after a save that wrote them; a save that could not be written is
 // reported and keeps its lines. With "also SVG" on, an SVG drawing of the same lines' strokes on
 // the canvas goes to "G-c/N.svg" beside each "N.nc". A file left by an earlier start is moved to
-// the trash before its number is written again.
+// the trash once the new file is complete on disk, just before the new one takes its place.
 class OutputFiles {
  public:
-  OutputFiles(std::filesystem::path programFolder, core::Scheduler& scheduler, OutputList& output,
-              const HeaderFooter& headerFooter, FileTrash& trash, WriterQuestions& questions,
-              FormulaReporter& reporter, WriterView& view, LayoutSettings& settings,
-              const SvgSetting& svg);
+  OutputFiles(const ProgramFolder& programFolder, core::FileSystem& files,
+              core::Scheduler& scheduler, OutputList& output, const HeaderFooter& headerFooter,
+              WriterQuestions& questions, FormulaReporter& reporter, WriterView& view,
+              LayoutSettings& settings, const SvgSetting& svg);
 
   // Takes the next number and writes the lines not saved yet to its file (nothing is written
   // when there are none, but the number is used all the same).
@@ -39,8 +40,6 @@ class OutputFiles {
   void resetNumbering();
 
  private:
-  // The path of file number n.
-  std::filesystem::path pathOf(const core::Value& number) const;
   // Writes the bytes to the path, or reports why not and what follows; true when written.
   bool writeFile(const std::filesystem::path& path, std::string_view bytes,
                  std::string_view consequence);
@@ -48,10 +47,10 @@ class OutputFiles {
   void writeDrawing(const std::filesystem::path& path);
 
   // Constant after construction.
-  std::filesystem::path programFolder_;
+  const ProgramFolder& programFolder_;
+  core::FileSystem& files_;
   OutputList& output_;
   const HeaderFooter& headerFooter_;
-  FileTrash& trash_;
   WriterQuestions& questions_;
   FormulaReporter& reporter_;
   WriterView& view_;

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_io.h"
 #include "core/number_text.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -15,7 +14,7 @@ namespace {
 class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, SettingsListener {
  protected:
   OutputLineTest() {
-    core::writeFileAtomically(dir_ / "pysk.ini", testing::initialSettings());
+    files_.addFile("/w/pysk.ini", testing::initialSettings());
     settings_.loadSettings();
     penCodes_.load();
     for (Pipeline* pipeline : {&textual_, &parsed_}) {
@@ -68,8 +67,8 @@ class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, 
     }
   }
 
-  testing_support::TempDir dir_;
-  core::ProfileFile profile_{dir_ / "pysk.ini"};
+  testing_support::MemoryFileSystem files_;
+  core::ProfileFile profile_{files_, "/w/pysk.ini"};
   LayoutSettings settings_{profile_, *this, *this};
   PenCodes penCodes_{profile_};
   testing::RecordingView view_;

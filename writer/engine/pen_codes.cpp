@@ -9,12 +9,12 @@ void PenCodes::load() {
 
 void PenCodes::setPenDown(std::string code) {
   penDown_ = std::move(code);
-  profile_.write("params", "kod-opus", penDown_);
+  (void)profile_.write("params", "kod-opus", penDown_);
 }
 
 void PenCodes::setPenUp(std::string code) {
   penUp_ = std::move(code);
-  profile_.write("params", "kod-pod", penUp_);
+  (void)profile_.write("params", "kod-pod", penUp_);
 }
 
 }  // namespace writer

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "core/file_io.h"
+#include "core/disk_file_system.h"
 
 namespace writer {
 namespace {
@@ -27,8 +27,9 @@ bool layOutUserFolder(const fs::path& folder, const fs::path& shared) {
   const fs::path settings = folder / "pysk.ini";
   if (fs::exists(settings, failed)) return true;
   // Without shipped settings the writer starts as on a first start: every value empty.
-  const auto initial = core::readWholeFile(shared / "pysk.ini");
-  return !initial || core::writeFileAtomically(settings, *initial);
+  core::DiskFileSystem disk;
+  const auto initial = disk.readBytes(shared / "pysk.ini");
+  return !initial || disk.writeFile(settings, *initial).ok();
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ std::optional<ProgramFolders> chooseProgramFolders(const ProgramFolderSetting& s
   const fs::path shared = sharedDataFolder(setting.executableFolder);
   if (setting.homeOption) return ProgramFolders{withSlash(*setting.homeOption), shared};
   const fs::path ownSettings = setting.executableFolder / "pysk.ini";
-  if (core::isExistingFile(ownSettings) && isWritable(ownSettings)) {
+  if (core::DiskFileSystem().isFile(ownSettings) && isWritable(ownSettings)) {
     return ProgramFolders{withSlash(setting.executableFolder), shared};
   }
 
@@ -69,14 +70,6 @@ std::optional<ProgramFolders> chooseProgramFolders(const ProgramFolderSetting& s
     }
   }
   return ProgramFolders{folder, shared};
-}
-
-fs::path fontFile(const fs::path& programFolder, const fs::path& sharedFolder,
-                  const std::string& name) {
-  const fs::path own = withSlash(programFolder) / "Fonts" / (name + ".shom");
-  if (core::isExistingFile(own) || sharedFolder.empty()) return own;
-  const fs::path shipped = withSlash(sharedFolder) / "Fonts" / (name + ".shom");
-  return core::isExistingFile(shipped) ? shipped : own;
 }
 
 }  // namespace writer

@@ -41,10 +41,4 @@ std::optional<ProgramFolders> chooseProgramFolders(const ProgramFolderSetting& s
 // installed program), else the executable's folder.
 std::filesystem::path sharedDataFolder(const std::filesystem::path& executableFolder);
 
-// The font file NAME.shom: in the program folder's Fonts/ when it is there, so that a user's font
-// overrides a shipped one of the same name; else in the shipped Fonts/ when that has it; else the
-// program folder's path (which then loads nothing).
-std::filesystem::path fontFile(const std::filesystem::path& programFolder,
-                               const std::filesystem::path& sharedFolder, const std::string& name);
-
 }  // namespace writer

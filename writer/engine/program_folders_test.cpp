@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core/file_io.h"
+#include "core/disk_file_system.h"
 #include "testing/temp_dir.h"
 
 namespace writer {
@@ -21,7 +21,7 @@ class ProgramFoldersTest : public ::testing::Test {
     fs::create_directories(bin);
     fs::create_directories(shared / "Fonts");
     fs::create_directories(userHome);
-    ASSERT_TRUE(core::writeFileAtomically(shared / "pysk.ini", kShippedSettings));
+    ASSERT_TRUE(core::DiskFileSystem().writeFile(shared / "pysk.ini", kShippedSettings));
   }
   std::optional<ProgramFolders> choose(std::optional<fs::path> homeOption = std::nullopt) {
     error.clear();
@@ -42,19 +42,21 @@ TEST_F(ProgramFoldersTest, AnInstalledProgramLaysOutTheUsersFolderOnFirstRun) {
   EXPECT_EQ(folders->shared, (shared.string() + "/"));
   for (const char* sub : {"G-c", "dat", "Fonts"})
     EXPECT_TRUE(fs::is_directory(userHome / "Penscribe" / sub)) << sub;
-  EXPECT_EQ(core::readWholeFile(userHome / "Penscribe/pysk.ini"), kShippedSettings);
+  EXPECT_EQ(core::DiskFileSystem().readBytes(userHome / "Penscribe/pysk.ini"), kShippedSettings);
 
   // The user's settings survive the next start, and a deleted folder comes back.
-  ASSERT_TRUE(core::writeFileAtomically(userHome / "Penscribe/pysk.ini", "[params]\r\nsh=3\r\n"));
+  ASSERT_TRUE(
+      core::DiskFileSystem().writeFile(userHome / "Penscribe/pysk.ini", "[params]\r\nsh=3\r\n"));
   fs::remove(userHome / "Penscribe/dat");
   ASSERT_TRUE(choose()) << error;
-  EXPECT_EQ(core::readWholeFile(userHome / "Penscribe/pysk.ini"), "[params]\r\nsh=3\r\n");
+  EXPECT_EQ(core::DiskFileSystem().readBytes(userHome / "Penscribe/pysk.ini"),
+            "[params]\r\nsh=3\r\n");
   EXPECT_TRUE(fs::is_directory(userHome / "Penscribe/dat"));
   EXPECT_FALSE(fs::exists(bin / "pysk.ini"));
 }
 
 TEST_F(ProgramFoldersTest, AFolderWithItsOwnSettingsIsTheProgramFolderUnlessHomeIsGiven) {
-  ASSERT_TRUE(core::writeFileAtomically(bin / "pysk.ini", kShippedSettings));
+  ASSERT_TRUE(core::DiskFileSystem().writeFile(bin / "pysk.ini", kShippedSettings));
   auto folders = choose();
   ASSERT_TRUE(folders) << error;
   EXPECT_EQ(folders->program, bin.string() + "/");
@@ -72,7 +74,7 @@ TEST_F(ProgramFoldersTest, AFolderWithItsOwnSettingsIsTheProgramFolderUnlessHome
 }
 
 TEST_F(ProgramFoldersTest, AUserFolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
-  ASSERT_TRUE(core::writeFileAtomically(userHome / "Penscribe", "a file, not a folder"));
+  ASSERT_TRUE(core::DiskFileSystem().writeFile(userHome / "Penscribe", "a file, not a folder"));
   EXPECT_FALSE(choose());
   const std::string folder = (userHome / "Penscribe/").string();
   EXPECT_NE(error.find("Could not create the folder " + folder), std::string::npos) << error;
@@ -92,25 +94,6 @@ TEST_F(ProgramFoldersTest, AReadOnlyUserFolderIsNamed) {
   EXPECT_NE(error.find("is read-only: " + (userHome / "Penscribe/G-c").string()), std::string::npos)
       << error;
   fs::permissions(userHome / "Penscribe/G-c", fs::perms::owner_write, fs::perm_options::add);
-}
-
-TEST_F(ProgramFoldersTest, AUsersFontOverridesAShippedOneOfTheSameName) {
-  const fs::path program = userHome / "Penscribe/";
-  fs::create_directories(program / "Fonts");
-  ASSERT_TRUE(core::writeFileAtomically(shared / "Fonts/1.shom", "shipped"));
-  ASSERT_TRUE(core::writeFileAtomically(shared / "Fonts/script.shom", "shipped"));
-  ASSERT_TRUE(core::writeFileAtomically(program / "Fonts/script.shom", "the user's"));
-  const std::pair<const char*, fs::path> cases[] = {
-      {"1", shared / "Fonts/1.shom"},
-      {"script", program / "Fonts/script.shom"},
-      {"none", program / "Fonts/none.shom"},
-  };
-  for (const auto& [name, expected] : cases) {
-    EXPECT_EQ(fontFile(program, shared, name).lexically_normal(), expected.lexically_normal())
-        << name;
-  }
-  EXPECT_EQ(fontFile(program, "", "1").lexically_normal(),
-            (program / "Fonts/1.shom").lexically_normal());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct RunLoop : FormulaReporter,
                  QueueListener {
   explicit RunLoop(WriterEnvironment environment)
       : env(std::move(environment)),
-        profile(env.programFolder / "pysk.ini"),
+        profile(env.files, env.programFolder.settingsFile()),
         settings(profile, *this, *this),
         penCodes(profile),
         headerFooter(profile),
@@ -43,12 +43,12 @@ struct RunLoop : FormulaReporter,
         output(env.view),
         builder(layout, settings, penCodes, preview, output),
         svg(profile),
-        files(env.programFolder, env.scheduler, output, headerFooter, env.trash, env.questions,
+        files(env.programFolder, env.files, env.scheduler, output, headerFooter, env.questions,
               *this, env.view, settings, svg),
-        font(env.programFolder, env.scheduler, env.questions, *this, env.sharedFolder),
-        walker(*this),
-        queue(env.programFolder, env.scheduler, walker, env.trash, env.questions, *this, env.view,
-              *this, env.sharedFolder),
+        font(env.programFolder, env.files, env.scheduler, env.questions, *this),
+        walker(env.files, *this),
+        queue(env.programFolder, env.files, env.scheduler, walker, env.questions, *this, env.view,
+              *this),
         nextCanvasTimer(env.scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
           ++progress.canvasNumber;
           layout.nextCanvas();

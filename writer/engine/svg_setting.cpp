@@ -8,7 +8,7 @@ void SvgSetting::load() { on_ = core::parseInteger(profile_.read("params", "svg"
 
 void SvgSetting::set(bool on) {
   on_ = on;
-  profile_.write("params", "svg", on ? "1" : "0");
+  (void)profile_.write("params", "svg", on ? "1" : "0");
 }
 
 }  // namespace writer

@@ -1,7 +1,5 @@
 #include "writer/engine/text_queue.h"
 
-#include "core/file_io.h"
-#include "core/fill_template.h"
 #include "core/match_mask.h"
 #include "writer/engine/program_folders.h"
 
@@ -36,14 +34,12 @@ std::optional<std::string> fontNameOf(const std::string& path) {
   return font;
 }
 
-TextQueue::TextQueue(std::filesystem::path programFolder, core::Scheduler& scheduler,
-                     TextWalker& walker, FileTrash& trash, WriterQuestions& questions,
-                     FormulaReporter& reporter, WriterView& view, QueueListener& listener,
-                     std::filesystem::path sharedFolder)
-    : programFolder_(std::move(programFolder)),
-      sharedFolder_(std::move(sharedFolder)),
+TextQueue::TextQueue(const ProgramFolder& programFolder, core::FileSystem& files,
+                     core::Scheduler& scheduler, TextWalker& walker, WriterQuestions& questions,
+                     FormulaReporter& reporter, WriterView& view, QueueListener& listener)
+    : programFolder_(programFolder),
+      files_(files),
       walker_(walker),
-      trash_(trash),
       questions_(questions),
       reporter_(reporter),
       view_(view),
@@ -57,10 +53,6 @@ TextQueue::TextQueue(std::filesystem::path programFolder, core::Scheduler& sched
       textLoadTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
         if (!loadText(pendingText_)) advance();
       })) {}
-
-std::filesystem::path TextQueue::watchedFolder() const {
-  return core::fillTemplate("%1dat", {core::Value(programFolder_.string())});
-}
 
 void TextQueue::fileAdded(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -95,11 +87,11 @@ void TextQueue::advance() {
     const auto item = static_cast<std::size_t>(position);
     view_.queueItemSelected(item);
     const std::string path = items_[item];
-    if (!core::isExistingFile(path)) continue;  // vanished before its turn
+    if (!files_.isFile(path)) continue;  // vanished before its turn
 
     if (const auto font = fontNameOf(path)) {
-      const std::string fontPath = fontFile(programFolder_, sharedFolder_, *font).string();
-      if (core::isExistingFile(fontPath)) {
+      const std::filesystem::path fontPath = programFolder_.findFont(files_, *font);
+      if (files_.isFile(fontPath)) {
         listener_.queuedFontFound(fontPath);
         pendingText_ = path;
         if (!textLoadTimer_->isActive()) textLoadTimer_->start(kDelay);
@@ -113,12 +105,20 @@ void TextQueue::advance() {
 bool TextQueue::loadText(const std::string& path) {
   // A file that vanished before its text could be read is skipped: no run on a stale text.
   if (!walker_.loadTextFile(path)) return false;
-  if (core::isExistingFile(path) && !trash_.moveToTrash(path)) {
-    questions_.reportProblem("Не удалось убрать в корзину " + path +
-                             "\r\nCould not move the queued file " + path +
-                             " to the trash; its text waits in the text area for Start.");
+  if (files_.isFile(path)) {
+    const core::TrashOutcome trashed = files_.moveToTrash(path);
+    if (trashed.place == core::TrashOutcome::Place::Nowhere) {
+      questions_.reportProblem("Не удалось убрать в корзину " + path +
+                               "\r\nCould not move the queued file " + path +
+                               " to the trash; its text waits in the text area for Start.");
+    } else if (trashed.place == core::TrashOutcome::Place::Beside) {
+      const std::string kept = trashed.keptAs.string();
+      questions_.reportProblem("Корзина недоступна, файл сохранён как " + kept +
+                               "\r\nNo trash could take the queued file (" + trashed.reason +
+                               "); it is kept as " + kept + ".");
+    }
   }
-  if (!core::isExistingFile(path)) listener_.queuedTextLoaded();
+  if (!files_.isFile(path)) listener_.queuedTextLoaded();
   return true;
 }
 

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/formula.h"
 #include "core/scheduler.h"
-#include "writer/engine/file_trash.h"
 #include "writer/engine/formula_reporter.h"
+#include "writer/engine/program_folder.h"
 #include "writer/engine/text_walker.h"
 #include "writer/engine/writer_questions.h"
 #include "writer/engine/writer_view.h"
@@ -29,16 +30,16 @@ class QueueListener {
 // font named after the first "-" of the file name, the text, the trash, the run.
 class TextQueue {
  public:
-  TextQueue(std::filesystem::path programFolder, core::Scheduler& scheduler, TextWalker& walker,
-            FileTrash& trash, WriterQuestions& questions, FormulaReporter& reporter,
-            WriterView& view, QueueListener& listener, std::filesystem::path sharedFolder = {});
+  TextQueue(const ProgramFolder& programFolder, core::FileSystem& files, core::Scheduler& scheduler,
+            TextWalker& walker, WriterQuestions& questions, FormulaReporter& reporter,
+            WriterView& view, QueueListener& listener);
 
   // The folder watch reports an added file (its full path).
   void fileAdded(const std::string& path);
   // Takes the next queued file.
   void advance();
 
-  std::filesystem::path watchedFolder() const;
+  std::filesystem::path watchedFolder() const { return programFolder_.queueFolder(); }
   std::size_t length() const { return items_.size(); }
   const std::vector<std::string>& items() const { return items_; }
 
@@ -49,10 +50,9 @@ class TextQueue {
   bool loadText(const std::string& path);
 
   // Constant after construction.
-  std::filesystem::path programFolder_;
-  std::filesystem::path sharedFolder_;  // the shipped fonts, when the program has them
+  const ProgramFolder& programFolder_;
+  core::FileSystem& files_;
   TextWalker& walker_;
-  FileTrash& trash_;
   WriterQuestions& questions_;
   FormulaReporter& reporter_;
   WriterView& view_;

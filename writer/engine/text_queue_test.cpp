@@ -31,14 +31,14 @@ TEST(FontNameOf, TakesThePlainNameAfterTheFirstDash) {
 class QueueTest : public ::testing::Test {
  protected:
   QueueTest() {
-    core::writeFileAtomically(h_.home / "Fonts/wide.shom",
-                              fontText({{73, "G0 X5 Y0 Z4|G1 Z0|G1 X5 Y10|G0 Z4|"}}));
+    h_.files.addFile(h_.home / "Fonts/wide.shom",
+                     fontText({{73, "G0 X5 Y0 Z4|G1 Z0|G1 X5 Y10|G0 Z4|"}}));
     h_.start();
   }
   // A text file arrives in the folder "dat".
   std::string arrive(const std::string& name, const std::string& text) {
-    const auto path = h_.home.path() / "dat" / name;
-    core::writeFileAtomically(path, text);
+    const auto path = h_.home / "dat" / name;
+    h_.files.addFile(path, text);
     h_.writer->fileAdded(path.string());
     return path.string();
   }
@@ -55,7 +55,7 @@ TEST_F(QueueTest, LoadsTheNamedFontThenTheTextAndRuns) {
   EXPECT_EQ(h_.writer->text(), "");
   h_.clock.advanceBy(milliseconds(90));  // then the text, the trash and the run
   EXPECT_EQ(h_.writer->text(), "I");
-  EXPECT_EQ(h_.trash.trashed, std::vector<std::string>{"note-wide.txt"});
+  EXPECT_EQ(h_.trashed(), std::vector<std::string>{"note-wide.txt"});
   EXPECT_EQ(h_.writer->runState(), RunState::Running);
   h_.clock.runUntilIdle();
   EXPECT_EQ(h_.file("1.nc"), "G0  X5 Y380 Z4 \r\nG1  Z1 \r\nG1  X5 Y390 \r\nG0  Z4 \r\n");
@@ -68,9 +68,9 @@ TEST_F(QueueTest, TakesArrivalsInOrderAndSkipsVanishedFiles) {
   arrive("c.txt.bak", "I");  // not a text file
   arrive("d.txt", "II");
   EXPECT_EQ(h_.writer->queueLength(), 3u);
-  std::filesystem::remove(gone);
+  h_.files.remove(gone);
   h_.clock.runUntilIdle();
-  EXPECT_EQ(h_.trash.trashed, (std::vector<std::string>{"a.txt", "d.txt"}));
+  EXPECT_EQ(h_.trashed(), (std::vector<std::string>{"a.txt", "d.txt"}));
   EXPECT_EQ(h_.view.written, (std::vector<std::string>{"1.nc", "2.nc"}));
   // Each text ends in its own file.
   EXPECT_EQ(h_.file("2.nc"),
@@ -86,11 +86,11 @@ TEST_F(QueueTest, KeepsFilesArrivingDuringARunForItsEnd) {
   arrive("late.txt", "I");
   h_.clock.runUntilIdle();
   EXPECT_EQ(h_.view.written, (std::vector<std::string>{"1.nc", "2.nc"}));
-  EXPECT_EQ(h_.trash.trashed, std::vector<std::string>{"late.txt"});
+  EXPECT_EQ(h_.trashed(), std::vector<std::string>{"late.txt"});
 }
 
 TEST_F(QueueTest, LeavesTheTextForStartWhenTheFileCannotGoToTheTrash) {
-  h_.trash.works = false;
+  h_.files.setTrashBehaviour(testing_support::MemoryFileSystem::TrashBehaviour::Nowhere);
   arrive("stuck.txt", "I");
   h_.clock.runUntilIdle();
   EXPECT_EQ(h_.writer->text(), "I");
@@ -109,8 +109,8 @@ TEST_F(QueueTest, RunsAThousandArrivalsOnceEachInOrder) {
   h_.writer->editSetting(SettingField::CanvasHeight, "100000", 6);
   for (int i = 0; i < 1000; ++i) arrive("t" + std::to_string(i) + ".txt", "I");
   h_.clock.runUntilIdle();
-  ASSERT_EQ(h_.trash.trashed.size(), 1000u);
-  for (int i = 0; i < 1000; ++i) EXPECT_EQ(h_.trash.trashed[i], "t" + std::to_string(i) + ".txt");
+  ASSERT_EQ(h_.trashed().size(), 1000u);
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(h_.trashed()[i], "t" + std::to_string(i) + ".txt");
   EXPECT_EQ(h_.view.written.size(), 1000u);
   EXPECT_EQ(h_.view.written.back(), "1000.nc");
 }

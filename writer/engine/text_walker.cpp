@@ -1,7 +1,6 @@
 #include "writer/engine/text_walker.h"
 
 #include "core/cp1251.h"
-#include "core/file_io.h"
 
 namespace writer {
 
@@ -48,7 +47,7 @@ void TextWalker::step() {
 }
 
 bool TextWalker::loadTextFile(const std::filesystem::path& path) {
-  auto bytes = core::readWholeFile(path);
+  auto bytes = files_.readBytes(path);
   if (!bytes) return false;
   loadText(*bytes);
   return true;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/file_system.h"
+
 namespace writer {
 
 class TextWalkerListener {
@@ -20,7 +22,8 @@ class TextWalkerListener {
 // The text area's content (Windows-1251 bytes) and the walk over it, one character per step.
 class TextWalker {
  public:
-  explicit TextWalker(TextWalkerListener& listener) : listener_(listener) {}
+  TextWalker(const core::FileSystem& files, TextWalkerListener& listener)
+      : files_(files), listener_(listener) {}
 
   // Delivers the next character of the walk text, or the end of the text.
   void step();
@@ -42,6 +45,7 @@ class TextWalker {
  private:
   void replaceContent(std::string content);
 
+  const core::FileSystem& files_;
   TextWalkerListener& listener_;
   std::string content_;
   std::int64_t position_ = 0;

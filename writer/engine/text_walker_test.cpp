@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_io.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 
 namespace writer {
 namespace {
@@ -35,7 +34,8 @@ struct Recorder : TextWalkerListener {
 
 TEST(TextWalker, StepsThroughTheTextAndStartsOverAfterItsEnd) {
   Recorder recorder;
-  TextWalker walker(recorder);
+  testing_support::MemoryFileSystem files;
+  TextWalker walker(files, recorder);
   walker.editText("AB");
   for (int i = 0; i < 4; ++i) walker.step();
   EXPECT_EQ(recorder.log, "<edited AB>AB<end>A");
@@ -48,17 +48,18 @@ TEST(TextWalker, StepsThroughTheTextAndStartsOverAfterItsEnd) {
 }
 
 TEST(TextWalker, LoadsFilesUpToANulAndConvertsUtf8) {
-  testing_support::TempDir dir;
+  const std::filesystem::path dir = "/texts";
+  testing_support::MemoryFileSystem files;
   Recorder recorder;
-  TextWalker walker(recorder);
-  core::writeFileAtomically(dir / "a.txt", std::string("ab\0cd", 5));
+  TextWalker walker(files, recorder);
+  files.addFile(dir / "a.txt", std::string("ab\0cd", 5));
   EXPECT_TRUE(walker.loadTextFile(dir / "a.txt"));
   EXPECT_EQ(walker.text(), "ab");
-  core::writeFileAtomically(dir / "ru.txt", "Да\n");
+  files.addFile(dir / "ru.txt", "Да\n");
   EXPECT_TRUE(walker.loadTextFile(dir / "ru.txt"));
   EXPECT_EQ(walker.text(), "\xC4\xE0\n");
   EXPECT_FALSE(walker.loadTextFile(dir / "missing.txt"));
-  EXPECT_FALSE(walker.loadTextFile(dir.path()));
+  EXPECT_FALSE(walker.loadTextFile(dir));
   EXPECT_EQ(walker.text(), "\xC4\xE0\n");
   EXPECT_EQ(recorder.log, "<replaced ab><replaced \xC4\xE0\n>");
 }

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "core/file_system.h"
 #include "core/scheduler.h"
-#include "writer/engine/file_trash.h"
 #include "writer/engine/preview_painter.h"
+#include "writer/engine/program_folder.h"
 #include "writer/engine/writer_questions.h"
 #include "writer/engine/writer_view.h"
 
@@ -21,13 +22,9 @@ struct WriterEnvironment {
   core::Scheduler& scheduler;
   WriterQuestions& questions;
   PreviewPainter& preview;
-  FileTrash& trash;
+  core::FileSystem& files;
   WriterView& view;
-  // The folder that plays the program folder: pysk.ini, Fonts/, G-c/, dat/ lie in it.
-  std::filesystem::path programFolder;
-  // The shipped data of an installed program, whose Fonts/ stand behind the program folder's;
-  // empty when the program folder is all there is.
-  std::filesystem::path sharedFolder = {};
+  ProgramFolder programFolder;
   CommandEvaluation evaluation = CommandEvaluation::Parsed;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Test support: the writer engine on a virtual clock in a temporary program folder, with
+// Test support: the writer engine on a virtual clock in a program folder in memory, with
 // recording fakes for everything it asks of the window.
 
 #include <filesystem>
@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/file_io.h"
 #include "core/virtual_clock.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 #include "writer/engine/writer.h"
 
 namespace writer::testing {
@@ -40,17 +39,6 @@ struct RecordingPainter : PreviewPainter {
   std::vector<std::pair<Pixel, Pixel>> segments;
   int fills = 0;
   int repaints = 0;
-};
-
-struct RecordingTrash : FileTrash {
-  bool moveToTrash(const std::filesystem::path& path) override {
-    trashed.push_back(path.filename().string());
-    if (!works) return false;
-    std::error_code ignored;
-    return std::filesystem::remove(path, ignored);
-  }
-  bool works = true;
-  std::vector<std::string> trashed;
 };
 
 struct RecordingView : WriterView {
@@ -104,17 +92,16 @@ class WriterHarness {
   // A program folder with G-c/ and dat/, the given settings and default font (none when empty).
   explicit WriterHarness(const std::string& settings = initialSettings(),
                          const std::string& defaultFont = fontText({{73, kGlyphI}})) {
-    std::filesystem::create_directories(home.path() / "G-c");
-    std::filesystem::create_directories(home.path() / "dat");
-    std::filesystem::create_directories(home.path() / "Fonts");
-    if (!settings.empty()) core::writeFileAtomically(home / "pysk.ini", settings);
-    if (!defaultFont.empty()) core::writeFileAtomically(home / "Fonts/1.shom", defaultFont);
+    files.addFolder(home / "G-c");
+    files.addFolder(home / "dat");
+    files.addFolder(home / "Fonts");
+    if (!settings.empty()) files.addFile(home / "pysk.ini", settings);
+    if (!defaultFont.empty()) files.addFile(home / "Fonts/1.shom", defaultFont);
   }
 
   // Builds and starts the writer (after the test has laid out its files).
   Writer& start(CommandEvaluation evaluation = CommandEvaluation::Parsed) {
-    WriterEnvironment environment{clock, questions, painter,
-                                  trash, view,      home.path().string() + "/"};
+    WriterEnvironment environment{clock, questions, painter, files, view, ProgramFolder(home)};
     environment.evaluation = evaluation;
     writer = std::make_unique<Writer>(std::move(environment));
     writer->start();
@@ -129,14 +116,23 @@ class WriterHarness {
   }
 
   std::string file(const std::string& name) const {
-    return core::readWholeFile(home.path() / "G-c" / name).value_or("<missing>");
+    return files.file(home / "G-c" / name).value_or("<missing>");
   }
 
-  testing_support::TempDir home;
+  // The names of the files moved to the trash, in order.
+  std::vector<std::string> trashed() const {
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : files.trashed()) {
+      names.push_back(std::filesystem::path(path).filename().string());
+    }
+    return names;
+  }
+
+  const std::filesystem::path home = "/home/user/penscribe";
+  testing_support::MemoryFileSystem files;
   core::VirtualClock clock;
   RecordingQuestions questions;
   RecordingPainter painter;
-  RecordingTrash trash;
   RecordingView view;
   std::unique_ptr<Writer> writer;
 };

@@ -176,33 +176,33 @@ TEST(Writer, SaveWaitsForTheGlyphBeingDrawn) {
 
 TEST(Writer, KeepsTheLinesAndSaysSoWhenTheFileCannotBeWritten) {
   WriterHarness h;
-  std::filesystem::remove_all(h.home.path() / "G-c");
+  h.files.removeFolder(h.home / "G-c");
   Writer& writer = h.start();
   h.run("I");
   ASSERT_EQ(h.questions.log.size(), 1u);
   EXPECT_NE(h.questions.log[0].find("Could not write"), std::string::npos);
   EXPECT_EQ(writer.outputLines().size(), 4u);
   // Once the folder is back, the next save writes the kept lines.
-  std::filesystem::create_directories(h.home.path() / "G-c");
+  h.files.addFolder(h.home / "G-c");
   writer.saveOutput();
   EXPECT_EQ(h.file("2.nc"), kWorkedExampleFile);
 }
 
 TEST(Writer, MovesAFileOfAnEarlierStartToTheTrashBeforeReplacingIt) {
   WriterHarness h;
-  core::writeFileAtomically(h.home.path() / "G-c/1.nc", "yesterday");
+  h.files.addFile(h.home / "G-c/1.nc", "yesterday");
   h.start();
   h.run("I");
   h.run("I");
-  EXPECT_EQ(h.trash.trashed, std::vector<std::string>{"1.nc"});  // only the earlier start's
+  EXPECT_EQ(h.trashed(), std::vector<std::string>{"1.nc"});  // only the earlier start's
   EXPECT_EQ(h.file("1.nc"), kWorkedExampleFile);
   EXPECT_EQ(h.file("2.nc"), "G0  X4 Y380 Z4 \r\nG1  Z1 \r\nG1  X4 Y390 \r\nG0  Z4 \r\n");
 }
 
 TEST(Writer, KeepsTheLinesWhenTheEarlierFileCannotGoToTheTrash) {
   WriterHarness h;
-  core::writeFileAtomically(h.home.path() / "G-c/1.nc", "yesterday");
-  h.trash.works = false;
+  h.files.addFile(h.home / "G-c/1.nc", "yesterday");
+  h.files.setTrashBehaviour(testing_support::MemoryFileSystem::TrashBehaviour::Nowhere);
   Writer& writer = h.start();
   h.run("I");
   EXPECT_EQ(h.file("1.nc"), "yesterday");
@@ -234,7 +234,7 @@ TEST(Writer, WritesEverySettingChangeAtOnce) {
   writer.editSetting(SettingField::CanvasWidth, "300 ", 4);
   writer.editSetting(SettingField::LineInterval, "20x", 3);  // reverted, not written
   writer.editPenDownCode("M3 S90");
-  const std::string ini = core::readWholeFile(h.home / "pysk.ini").value();
+  const std::string ini = h.files.file(h.home / "pysk.ini").value();
   EXPECT_NE(ini.find("sh=2\r\n"), std::string::npos);
   EXPECT_NE(ini.find("ms-int=45\r\n"), std::string::npos);
   EXPECT_NE(ini.find("y=400\r\n"), std::string::npos);
@@ -264,11 +264,11 @@ TEST(Writer, WarnsWhenNoFontIsSelected) {
   writer.editText("");  // an edit that empties the text raises nothing
   EXPECT_EQ(h.questions.log, std::vector<std::string>{"font not selected [a]"});
   // A font beginning with "255" is taken as selected; one beginning with an empty line is not.
-  core::writeFileAtomically(h.home.path() / "ok.shom", "255\r\n");
-  EXPECT_TRUE(writer.chooseFont((h.home.path() / "ok.shom").string()));
+  h.files.addFile(h.home / "ok.shom", "255\r\n");
+  EXPECT_TRUE(writer.chooseFont((h.home / "ok.shom").string()));
   writer.editText("b");
   EXPECT_EQ(h.questions.log.size(), 1u);
-  EXPECT_FALSE(writer.chooseFont((h.home.path() / "ok.SHOM").string()));
+  EXPECT_FALSE(writer.chooseFont((h.home / "ok.SHOM").string()));
 }
 
 TEST(Writer, EraseEmptiesTheOutputAndStartsAtTheTop) {
@@ -311,26 +311,26 @@ TEST(Writer, AlsoSvgIsOffUntilChosenAndOnlyTheWindowsChoiceIsKept) {
   EXPECT_FALSE(h.view.alsoSvg);
   h.run("I");
   EXPECT_EQ(h.view.written, (std::vector<std::string>{"1.nc"}));
-  const std::string settings = *core::readWholeFile(h.home / "pysk.ini");
+  const std::string settings = *h.files.file(h.home / "pysk.ini");
 
   writer.enableSvgForThisRun();  // penscribe --batch --svg
-  EXPECT_EQ(*core::readWholeFile(h.home / "pysk.ini"), settings);
+  EXPECT_EQ(*h.files.file(h.home / "pysk.ini"), settings);
   h.clock.advanceBy(milliseconds(100));
   h.run("I");
   EXPECT_EQ(h.file("2.svg").substr(0, 5), "<?xml");
 
   writer.editAlsoSvg(false);  // the check box
-  EXPECT_EQ(*core::readWholeFile(h.home / "pysk.ini"), settings + "svg=0\r\n");
+  EXPECT_EQ(*h.files.file(h.home / "pysk.ini"), settings + "svg=0\r\n");
   h.clock.advanceBy(milliseconds(100));
   h.run("I");
   EXPECT_EQ(h.file("3.svg"), "<missing>");
   writer.editAlsoSvg(true);
-  EXPECT_EQ(*core::readWholeFile(h.home / "pysk.ini"), settings + "svg=1\r\n");
+  EXPECT_EQ(*h.files.file(h.home / "pysk.ini"), settings + "svg=1\r\n");
 }
 
 TEST(Writer, AnSvgThatCannotBeWrittenIsReportedAndTheGcodeFileStands) {
   WriterHarness h(initialSettings() + "svg=1\r\n");
-  std::filesystem::create_directories(h.home / "G-c" / "1.svg");  // in the way
+  h.files.addFolder(h.home / "G-c" / "1.svg");  // in the way
   Writer& writer = h.start();
   h.run("I");
   EXPECT_EQ(h.file("1.nc"), kWorkedExampleFile);
@@ -353,8 +353,7 @@ TEST(Writer, TellsWhichCharactersOfTheTextTheFontLacks) {
   EXPECT_EQ(h.view.missingChanges, changes);
 
   // Another font is judged at once.
-  core::writeFileAtomically(h.home / "Fonts/wide.shom",
-                            fontText({{0xC6, kGlyphI}, {' ', "G0 X5 Y0 Z4|"}}));
+  h.files.addFile(h.home / "Fonts/wide.shom", fontText({{0xC6, kGlyphI}, {' ', "G0 X5 Y0 Z4|"}}));
   writer.loadFontFile(h.home / "Fonts/wide.shom");
   EXPECT_EQ(h.view.missing, (std::vector<unsigned char>{'I'}));
   EXPECT_EQ(writer.missingCharacters(), h.view.missing);
