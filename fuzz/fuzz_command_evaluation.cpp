@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/file_io.h"
 #include "fuzz/fuzz_support.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 #include "writer/engine/writer_harness.h"
 
 namespace {
@@ -35,21 +34,20 @@ std::string settingsFile(std::string_view fields) {
   return ini;
 }
 
-std::string runOnce(const std::filesystem::path& home, const std::string& settings,
-                    const std::string& font, const std::string& text,
+std::string runOnce(const std::string& settings, const std::string& font, const std::string& text,
                     writer::CommandEvaluation evaluation) {
-  std::filesystem::remove_all(home);
-  for (const char* sub : {"G-c", "dat", "Fonts"}) std::filesystem::create_directories(home / sub);
-  fuzz::check(core::writeFileAtomically(home / "pysk.ini", settings) &&
-                  core::writeFileAtomically(home / "Fonts/1.shom", font),
-              "the program folder is laid out");
+  const std::filesystem::path home = "/home/user/penscribe";
+  testing_support::MemoryFileSystem files;
+  files.addFolder(home / "G-c");
+  files.addFolder(home / "dat");
+  files.addFile(home / "pysk.ini", settings);
+  files.addFile(home / "Fonts/1.shom", font);
   core::VirtualClock clock;
   writer::testing::RecordingQuestions questions;
   writer::testing::RecordingPainter painter;
-  writer::testing::RecordingTrash trash;
   writer::testing::RecordingView view;
   writer::WriterEnvironment environment{clock, questions, painter,
-                                        trash, view,      home.string() + "/"};
+                                        files, view,      writer::ProgramFolder(home)};
   environment.evaluation = evaluation;
   writer::Writer writer(std::move(environment));
   writer.start();
@@ -59,8 +57,8 @@ std::string runOnce(const std::filesystem::path& home, const std::string& settin
 
   std::string outcome;
   for (const std::string& name : view.written) {
-    outcome += "file " + name + ":\n" +
-               core::readWholeFile(home / "G-c" / name).value_or("<missing>") + "\n";
+    outcome +=
+        "file " + name + ":\n" + files.file(home / "G-c" / name).value_or("<missing>") + "\n";
   }
   outcome += "listed:\n";
   for (std::string_view line : writer.outputLines()) outcome.append(line) += "\n";
@@ -76,16 +74,13 @@ std::string runOnce(const std::filesystem::path& home, const std::string& settin
 
 // The input: the settings, the text (at most 64 bytes) and a font file's bytes, separated by 0x1f.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const testing_support::TempDir folder(fuzz::scratchBase());
   const auto parts = fuzz::pieces(fuzz::asText(data, size), 3);
   if (parts.size() < 3 || parts[1].size() > kMaxText || parts[2].size() > kMaxFont) return -1;
   const std::string settings = settingsFile(parts[0]);
   const std::string text(parts[1]);
   const std::string font(parts[2]);
-  const std::string textual =
-      runOnce(folder.path() / "textual", settings, font, text, writer::CommandEvaluation::Textual);
-  const std::string parsed =
-      runOnce(folder.path() / "parsed", settings, font, text, writer::CommandEvaluation::Parsed);
+  const std::string textual = runOnce(settings, font, text, writer::CommandEvaluation::Textual);
+  const std::string parsed = runOnce(settings, font, text, writer::CommandEvaluation::Parsed);
   fuzz::check(parsed == textual, "the parsed commands write what their texts write",
               parsed + "\n---- from the texts ----\n" + textual);
   return 0;

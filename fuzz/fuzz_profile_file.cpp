@@ -74,7 +74,7 @@ void checkWrite(core::ProfileFile& profile, const std::vector<Entry>& entries,
                 const std::string& section, const std::string& key, std::string_view value) {
   std::vector<std::string> before;
   for (const auto& [s, k] : entries) before.push_back(profile.read(s, k));
-  fuzz::check(profile.write(section, key, value), "the write succeeds");
+  fuzz::check(profile.write(section, key, value).ok(), "the write succeeds");
   fuzz::check(profile.read(section, key) == expectedReadBack(value), "the value reads back", value);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& [s, k] = entries[i];

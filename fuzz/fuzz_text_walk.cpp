@@ -11,6 +11,7 @@
 
 #include "core/cp1251.h"
 #include "fuzz/fuzz_support.h"
+#include "testing/memory_file_system.h"
 #include "writer/engine/text_walker.h"
 
 namespace {
@@ -113,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check(walk == expectedWalkText(decoded), "the walk text");
 
   CollectingListener listener;
-  writer::TextWalker walker(listener);
+  const testing_support::MemoryFileSystem files;
+  writer::TextWalker walker(files, listener);
   walker.loadText(bytes);
   fuzz::check(walker.text() == decoded && listener.replaced == 1,
               "a load replaces the content with the decoded bytes up to the first NUL");
