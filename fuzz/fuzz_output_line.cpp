@@ -36,7 +36,7 @@ struct Quiet : writer::FormulaReporter,
                writer::PreviewPainter,
                writer::WriterView {
   void formulaFailed(const core::FormulaFailure&) override {}
-  void settingTextChanged(writer::SettingField, const std::string&) override {}
+  void settingTextChanged(writer::SettingField, const std::string&, std::size_t) override {}
   void canvasHeightChanged(double) override {}
   void newLineNeeded() override {}
   void canvasFull(const core::Value&) override {}

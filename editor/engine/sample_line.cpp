@@ -53,7 +53,7 @@ class SampleLayout : private core::GlyphReaderListener,
   // FormulaReporter: a failed formula ends the step that asked for it, as in the writer.
   void formulaFailed(const core::FormulaFailure&) override {}
   // SettingsListener: the settings are never loaded or edited here.
-  void settingTextChanged(writer::SettingField, const std::string&) override {}
+  void settingTextChanged(writer::SettingField, const std::string&, std::size_t) override {}
   void canvasHeightChanged(double) override {}
   // LayoutListener
   void newLineNeeded() override { layout_.newLine(); }

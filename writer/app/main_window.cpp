@@ -329,12 +329,11 @@ void MainWindow::textAreaReplaced(const std::string& bytes) {
   textArea_->setPlainText(textAreaText(bytes));
 }
 
-// The caret stays where the user left it, as far as the new text allows.
-void MainWindow::settingTextChanged(SettingField field, const std::string& text) {
+void MainWindow::settingTextChanged(SettingField field, const std::string& text,
+                                    std::size_t caret) {
   QLineEdit* edit = settingFields_[static_cast<std::size_t>(field)];
-  const int caret = edit->cursorPosition();
   edit->setText(qtsupport::fromCp1251(text));
-  edit->setCursorPosition(caret);
+  edit->setCursorPosition(static_cast<int>(caret));
 }
 
 void MainWindow::penCodesLoaded(const std::string& penDown, const std::string& penUp) {

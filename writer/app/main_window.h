@@ -80,7 +80,7 @@ class MainWindow : public QWidget, private WriterView {
   void outputLinesRemoved(std::size_t count) override;
   void outputCleared() override;
   void textAreaReplaced(const std::string& bytes) override;
-  void settingTextChanged(SettingField field, const std::string& text) override;
+  void settingTextChanged(SettingField field, const std::string& text, std::size_t caret) override;
   void penCodesLoaded(const std::string& penDown, const std::string& penUp) override;
   void saveButtonVisibilityChanged(bool visible) override;
   void alsoSvgLoaded(bool on) override;

@@ -42,7 +42,7 @@ void LayoutSettings::loadSettings() {
     } else {
       entry(field).setSilently(std::move(value));
     }
-    listener_.settingTextChanged(field, text(field));
+    listener_.settingTextChanged(field, text(field), text(field).size());
   }
 }
 
@@ -56,7 +56,8 @@ void LayoutSettings::edit(SettingField field, std::string newText, std::size_t c
       if (!interval) return;
       const std::string intervalText = interval->toText();
       changeEntry(SettingField::LineInterval, intervalText, intervalText.size());
-      listener_.settingTextChanged(SettingField::LineInterval, lineInterval_.text());
+      listener_.settingTextChanged(SettingField::LineInterval, lineInterval_.text(),
+                                   lineInterval_.caret());
       (void)profile_.write(kSection, keyOf(field), fontSize_);
       return;
     }
@@ -67,7 +68,11 @@ void LayoutSettings::edit(SettingField field, std::string newText, std::size_t c
     default: {
       const std::string typed = newText;
       changeEntry(field, std::move(newText), caret);
-      if (entry(field).text() != typed) listener_.settingTextChanged(field, entry(field).text());
+      // A refused key brings back the last good text with its own caret, not the caret the key
+      // left behind.
+      if (entry(field).text() != typed) {
+        listener_.settingTextChanged(field, entry(field).text(), entry(field).caret());
+      }
       return;
     }
   }
@@ -90,7 +95,9 @@ core::Value LayoutSettings::readEntry(SettingField field) {
   if (!fieldEntry.isRead()) {
     const std::string before = fieldEntry.text();
     fieldEntry.read();
-    if (fieldEntry.text() != before) listener_.settingTextChanged(field, fieldEntry.text());
+    if (fieldEntry.text() != before) {
+      listener_.settingTextChanged(field, fieldEntry.text(), fieldEntry.caret());
+    }
   }
   const auto value = fieldEntry.read();
   return value ? core::Value(*value) : core::Value();

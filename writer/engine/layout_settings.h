@@ -16,8 +16,10 @@ enum class SettingField { FontSize, LineInterval, RightField, CanvasWidth, Canva
 class SettingsListener {
  public:
   virtual ~SettingsListener() = default;
-  // A field's text was set by the program (loaded, recomputed or corrected on reading).
-  virtual void settingTextChanged(SettingField field, const std::string& text) = 0;
+  // A field's text was set by the program (loaded, recomputed, reverted or corrected on
+  // reading); the caret goes to the given position.
+  virtual void settingTextChanged(SettingField field, const std::string& text,
+                                  std::size_t caret) = 0;
   // The canvas height was changed by the user and written.
   virtual void canvasHeightChanged(double height) = 0;
 };

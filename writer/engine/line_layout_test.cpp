@@ -27,7 +27,7 @@ class LayoutTest : public ::testing::Test, LayoutListener, FormulaReporter, Sett
   void characterAccepted() override { log_ += "accepted "; }
   void outputCleared() override { log_ += "cleared "; }
   void formulaFailed(const core::FormulaFailure&) override { log_ += "failure "; }
-  void settingTextChanged(SettingField, const std::string&) override {}
+  void settingTextChanged(SettingField, const std::string&, std::size_t) override {}
   void canvasHeightChanged(double height) override { layout_.canvasHeightChanged(height); }
 
   std::string check(const char* character) {

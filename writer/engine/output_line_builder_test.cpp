@@ -28,7 +28,7 @@ class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, 
   void characterAccepted() override {}
   void outputCleared() override {}
   void formulaFailed(const core::FormulaFailure&) override {}
-  void settingTextChanged(SettingField, const std::string&) override {}
+  void settingTextChanged(SettingField, const std::string&, std::size_t) override {}
   void canvasHeightChanged(double) override {}
 
   // Places and writes each command; the lines they add.

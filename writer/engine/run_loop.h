@@ -107,8 +107,8 @@ struct RunLoop : FormulaReporter,
   }
 
   // SettingsListener.
-  void settingTextChanged(SettingField field, const std::string& text) override {
-    env.view.settingTextChanged(field, text);
+  void settingTextChanged(SettingField field, const std::string& text, std::size_t caret) override {
+    env.view.settingTextChanged(field, text, caret);
   }
   void canvasHeightChanged(double height) override { layout.canvasHeightChanged(height); }
 

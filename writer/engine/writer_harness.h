@@ -44,8 +44,9 @@ struct RecordingPainter : PreviewPainter {
 struct RecordingView : WriterView {
   void runStateChanged(RunState state) override { caption = runStateText(state); }
   void saveButtonVisibilityChanged(bool visible) override { saveButtonVisible = visible; }
-  void settingTextChanged(SettingField field, const std::string& text) override {
+  void settingTextChanged(SettingField field, const std::string& text, std::size_t caret) override {
     settingTexts[static_cast<int>(field)] = text;
+    settingCarets[static_cast<int>(field)] = caret;
   }
   void outputFileWritten(const std::filesystem::path& path) override {
     written.push_back(path.filename().string());
@@ -59,6 +60,7 @@ struct RecordingView : WriterView {
   std::string caption;
   bool saveButtonVisible = true;
   std::string settingTexts[5];
+  std::size_t settingCarets[5] = {};
   std::vector<std::string> written;
   std::vector<std::size_t> selected;
   bool alsoSvg = false;

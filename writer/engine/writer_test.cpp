@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -366,6 +370,33 @@ TEST(Writer, TellsWhichCharactersOfTheTextTheFontLacks) {
   EXPECT_EQ(h.view.missing, (std::vector<unsigned char>{'I'}));
   writer.editText("");
   EXPECT_TRUE(h.view.missing.empty());
+}
+
+// A refused key brings back the last good text with the caret it had, so the next key lands
+// where it did before the refused one.
+TEST(Writer, ARefusedKeyPutsTheCaretBackWhereTheLastGoodTextHadIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::size_t>> edits;  // text and caret after each key
+    std::string text;
+    std::size_t caret;
+  };
+  const Case cases[] = {
+      // "300", Home, "k", then "5" typed where the caret came back to.
+      {"refused at the start", {{"300", 3}, {"k300", 1}}, "300", 3},
+      {"refused in the middle", {{"30", 2}, {"300", 3}, {"3x00", 2}}, "300", 3},
+      {"accepted keys move the caret", {{"3", 1}, {"35", 2}, {"3k5", 2}}, "35", 2},
+  };
+  for (const Case& c : cases) {
+    WriterHarness h;
+    Writer& writer = h.start();
+    for (const auto& [text, caret] : c.edits) {
+      writer.editSetting(SettingField::CanvasWidth, text, caret);
+    }
+    const int field = static_cast<int>(SettingField::CanvasWidth);
+    EXPECT_EQ(h.view.settingTexts[field], c.text) << c.name;
+    EXPECT_EQ(h.view.settingCarets[field], c.caret) << c.name;
+  }
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ class WriterView {
   virtual void outputCleared() {}
   // The text area's content was replaced (a loaded file) or emptied.
   virtual void textAreaReplaced(const std::string& /*bytes*/) {}
-  // A settings field's text was set by the program (loaded, recomputed or corrected).
-  virtual void settingTextChanged(SettingField, const std::string& /*text*/) {}
+  // A settings field's text was set by the program (loaded, recomputed, reverted or
+  // corrected), with the caret where it belongs.
+  virtual void settingTextChanged(SettingField, const std::string& /*text*/,
+                                  std::size_t /*caret*/) {}
   // The pen-code fields were set from the settings file.
   virtual void penCodesLoaded(const std::string& /*penDown*/, const std::string& /*penUp*/) {}
   virtual void saveButtonVisibilityChanged(bool /*visible*/) {}
