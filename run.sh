@@ -7,6 +7,7 @@
 #   ./run.sh sanitize           the test suite built with AddressSanitizer and UBSan
 #   ./run.sh fuzz [SECONDS]     build the fuzz targets with clang and run each for SECONDS (30)
 #   ./run.sh bench              build and run the benchmarks
+#   ./run.sh lint               the format check, the layering check and clang-tidy
 # Every command is idempotent and quick when nothing changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -27,6 +28,7 @@ PACKAGES=(
 TEST_PACKAGES=(
   linuxcnc-uspace
   dpkg-dev desktop-file-utils appstream groff-base
+  clang-format clang-tidy
 )
 
 # Only the benchmarks use these: the batch writer is timed against a plain Python script.
@@ -112,8 +114,13 @@ case "$command" in
     bench/compare_batch.sh build-bench
     QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench
     ;;
+  lint)
+    install_dependencies "${TEST_PACKAGES[@]}"
+    build build
+    tools/lint/lint.sh build
+    ;;
   *)
-    echo "usage: $0 penscribe|strokesmith|test|sanitize|fuzz [SECONDS]|bench" >&2
+    echo "usage: $0 penscribe|strokesmith|test|sanitize|fuzz [SECONDS]|bench|lint" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The dependencies point one way: app -> engine -> core. core includes no Qt, writer or editor
+# header; the engines include no Qt header. Prints each offending include and fails on any.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+status=0
+# forbid FOLDER PATTERN WHAT: no source file below FOLDER includes a header matching PATTERN.
+forbid() {
+  local folder=$1 pattern=$2 what=$3 hits
+  hits=$(git ls-files "$folder/*.h" "$folder/*.cpp" |
+    xargs -r grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" || true)
+  if [ -n "$hits" ]; then
+    echo "$folder includes $what:"
+    echo "$hits"
+    status=1
+  fi
+}
+
+qt='Q[A-Za-z]+(>|\.h)|Qt[A-Za-z]*/|qtsupport/'
+forbid core "$qt|writer/|editor/" "a Qt, writer or editor header"
+forbid writer/engine "$qt|writer/app/|writer/batch/|editor/" "a Qt or window header"
+forbid editor/engine "$qt|editor/app/" "a Qt or window header"
+exit $status
