@@ -17,6 +17,16 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// The writer's program folder with its usual settings, without a font.
+void layOutProgramFolder(testing_support::MemoryFileSystem& files,
+                         const std::filesystem::path& home) {
+  files.addFolder(home / "G-c");
+  files.addFolder(home / "dat");
+  files.addFile(home / "pysk.ini",
+                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
+                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
+}
+
 // 256 lines; line 0 names the font, so the writer takes it as selected.
 std::string emptyFont() {
   std::string text = "Test font\r\n";
@@ -27,11 +37,7 @@ std::string emptyFont() {
 TEST(DrawnGlyphToGcodeTest, GlyphDrawnInTheEditorIsWrittenAsTheSameStrokes) {
   const std::filesystem::path home = "/home/user/penscribe";
   testing_support::MemoryFileSystem files;
-  files.addFolder(home / "G-c");
-  files.addFolder(home / "dat");
-  files.addFile(home / "pysk.ini",
-                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
-                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
+  layOutProgramFolder(files, home);
   const std::filesystem::path fontPath = home / "Fonts/1.shom";
   files.addFile(fontPath, emptyFont());
 
@@ -82,11 +88,7 @@ TEST(DrawnGlyphToGcodeTest, GlyphDrawnInTheEditorIsWrittenAsTheSameStrokes) {
 std::string writerOutput(const std::string& font, const std::string& text) {
   const std::filesystem::path home = "/home/user/penscribe";
   testing_support::MemoryFileSystem files;
-  files.addFolder(home / "G-c");
-  files.addFolder(home / "dat");
-  files.addFile(home / "pysk.ini",
-                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
-                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
+  layOutProgramFolder(files, home);
   files.addFile(home / "Fonts/1.shom", font);
   std::istringstream in(text);
   std::ostringstream out, err;

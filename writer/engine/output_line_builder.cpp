@@ -132,6 +132,12 @@ void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
       raises = true;
     }
   }
+  notePenChange(lowers, raises, step);
+  output_.append(line_, step);
+}
+
+// As the glyph reader does: a pen-down word wins over a pen-up word in the same command.
+void OutputLineBuilder::notePenChange(bool lowers, bool raises, PlotStep& step) {
   if (lowers) {
     machinePen_ = core::PenState::Lowered;
     step.pen = PlotStep::Pen::Lowered;
@@ -139,7 +145,6 @@ void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
     machinePen_ = core::PenState::Raised;
     step.pen = PlotStep::Pen::Raised;
   }
-  output_.append(line_, step);
 }
 
 const std::string& OutputLineBuilder::penDownPiece() {
@@ -187,14 +192,7 @@ void OutputLineBuilder::appendLine(const std::vector<std::string>& fields) {
       raises = true;
     }
   }
-  // As the glyph reader does: a pen-down word wins over a pen-up word in the same command.
-  if (lowers) {
-    machinePen_ = core::PenState::Lowered;
-    step.pen = PlotStep::Pen::Lowered;
-  } else if (raises) {
-    machinePen_ = core::PenState::Raised;
-    step.pen = PlotStep::Pen::Raised;
-  }
+  notePenChange(lowers, raises, step);
   output_.append(line, step);
 }
 

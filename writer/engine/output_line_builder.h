@@ -10,6 +10,7 @@
 #include "writer/engine/line_layout.h"
 #include "writer/engine/output_list.h"
 #include "writer/engine/pen_codes.h"
+#include "writer/engine/plot_step.h"
 #include "writer/engine/preview_canvas.h"
 
 namespace writer {
@@ -45,6 +46,8 @@ class OutputLineBuilder {
   void appendLine(const std::vector<std::string>& fields);
   void appendLine(std::string_view command);
   void appendLine(const core::ParsedCommand& command);
+  // Follows the pen of the line just built and marks its step.
+  void notePenChange(bool lowers, bool raises, PlotStep& step);
   // The pen moves to the current point on the preview, drawing when it is down.
   void drawOnPreview(bool penDown);
   // The pen codes filled into "%1 ", made again when a code has changed.
