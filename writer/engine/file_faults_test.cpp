@@ -29,6 +29,32 @@ TEST(FileFaults, AFullDiskKeepsTheEarlierFileAndTheLines) {
   EXPECT_EQ(h.file("2.nc"), kFileOfI);
 }
 
+// A canvas whose save fails is not emptied by the next canvas: the run holds as after Cancel,
+// and Start pressed twice (with room again) saves it and goes on.
+TEST(FileFaults, AFullDiskAtAFullCanvasKeepsThatCanvas) {
+  WriterHarness h(
+      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=40\r\nkod-opus=Z1\r\n"
+      "kod-pod=Z4\r\n");
+  Writer& writer = h.start();
+  h.files.setDiskFull(true);
+  h.run("I\nI\nI");                       // two lines fit; the third 'I' finds the canvas full
+  ASSERT_EQ(h.questions.log.size(), 2u);  // the next canvas, then the failed save
+  EXPECT_NE(h.questions.log[1].find("No space left on device"), std::string::npos);
+  EXPECT_EQ(writer.outputLines().size(), 8u);
+  EXPECT_EQ(writer.runState(), RunState::Running);
+
+  h.files.setDiskFull(false);
+  writer.toggleRunState();
+  writer.toggleRunState();
+  h.clock.runUntilIdle(10'000'000);
+  // The first canvas went to a file of its own, the third 'I' to the next one.
+  EXPECT_EQ(h.file("2.nc"),
+            "G0  X2 Y20 Z4 \r\nG1  Z1 \r\nG1  X2 Y30 \r\nG0  Z4 \r\n"
+            "G0  X2 Y0 Z4 \r\nG1  Z1 \r\nG1  X2 Y10 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(h.file("3.nc"), "G0  X2 Y20 Z4 \r\nG1  Z1 \r\nG1  X2 Y30 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(writer.runState(), RunState::Stopped);
+}
+
 TEST(FileFaults, AnOutputFolderThatIsAFileIsReported) {
   WriterHarness h;
   h.files.removeFolder(h.home / "G-c");

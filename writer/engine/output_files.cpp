@@ -33,9 +33,9 @@ void OutputFiles::resetNumbering() {
   fileNumber_ = core::Formula("%1 + 1", 1, core::Formula::ResultKind::Real);
 }
 
-void OutputFiles::saveOutput() {
+bool OutputFiles::saveOutput() {
   const auto number = evaluateOrReport(fileNumber_, {fileNumber_.lastResult()}, reporter_);
-  if (!number) return;
+  if (!number) return output_.unsavedCount() == 0;
   const std::filesystem::path path = programFolder_.outputFile(number->toText());
   if (output_.unsavedCount() > 0) {
     // The whole file in one text, written with one write.
@@ -43,11 +43,12 @@ void OutputFiles::saveOutput() {
     for (const std::string& line : headerFooter_.headerLines()) bytes.append(line).append("\r\n");
     bytes.append(output_.unsavedText());
     for (const std::string& line : headerFooter_.footerLines()) bytes.append(line).append("\r\n");
-    if (!writeFile(path, bytes, kLinesStay)) return;  // the lines stay for another try
+    if (!writeFile(path, bytes, kLinesStay)) return false;  // the lines stay for another try
     if (svg_.enabled()) writeDrawing(std::filesystem::path(path).replace_extension("svg"));
     output_.markSaved();
   }
   if (!clearTimer_->isActive()) clearTimer_->start(std::chrono::milliseconds(90));
+  return true;
 }
 
 void OutputFiles::writeDrawing(const std::filesystem::path& path) {

@@ -62,7 +62,14 @@ struct RunLoop : FormulaReporter,
     env.view.runStateChanged(runState);
     if (runState == RunState::Running) {
       countCharacters();
-      if (!characterInProgress()) walker.step();
+      if (characterInProgress()) return;
+      if (canvasUnsaved) {
+        // The character that found the canvas full asks again, so the save can be retried.
+        canvasUnsaved = false;
+        layout.checkCharacter(currentCharacter);
+      } else {
+        walker.step();
+      }
     }
   }
   bool characterInProgress() const { return font.isWalking() || nextCanvasTimer->isActive(); }
@@ -137,7 +144,12 @@ struct RunLoop : FormulaReporter,
     if (!env.questions.confirmNextCanvas("Следующий холст\r\nThe next canvas", roomSum.toText())) {
       return;  // the run stays Running and takes no character until Start is pressed twice
     }
-    files.saveOutput();
+    // A canvas that could not be saved stays, as after Cancel: the next canvas would empty the
+    // output list. Start pressed twice asks again for the same character.
+    if (!files.saveOutput()) {
+      canvasUnsaved = true;
+      return;
+    }
     if (!nextCanvasTimer->isActive()) nextCanvasTimer->start(std::chrono::milliseconds(90));
   }
   void characterAccepted() override {
@@ -149,6 +161,7 @@ struct RunLoop : FormulaReporter,
   void outputCleared() override {
     output.clear();
     builder.startNewProgram();
+    canvasUnsaved = false;
   }
 
   // FontListener.
@@ -200,6 +213,7 @@ struct RunLoop : FormulaReporter,
   RunState runState = RunState::Stopped;
   int autoSaveFlag = 0;
   bool saveAfterGlyph = false;  // Save was pressed while a glyph was being walked
+  bool canvasUnsaved = false;   // the save at a full canvas failed; its lines are still listed
   std::string currentCharacter;
   RunProgress progress;
   std::vector<unsigned char> missing;
