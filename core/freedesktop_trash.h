@@ -22,7 +22,7 @@ struct TrashOwner {
   static TrashOwner fromEnvironment();
 };
 
-// Moves a file to the freedesktop.org trash (Trash specification 1.0) without asking:
+// Moves a file to the freedesktop.org trash (its home and per-mount folders) without asking:
 // - on the mount of the home trash: renamed into $dataHome/Trash/files, with its .trashinfo in
 //   $dataHome/Trash/info (both folders created when missing);
 // - on another mount: into that mount's $topdir/.Trash/$uid (when the administrator made

@@ -17,6 +17,18 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// An editor session on the given files, started, with scripted dialogs and recording views.
+struct EditorBench {
+  explicit EditorBench(core::FileSystem& files) : session(clock, files, dialogs, view, surface) {
+    session.start();
+  }
+  core::VirtualClock clock;
+  testing::ScriptedDialogs dialogs;
+  testing::RecordingView view;
+  testing::RecordingSurface surface;
+  EditorSession session;
+};
+
 // The writer's program folder with its usual settings, without a font.
 void layOutProgramFolder(testing_support::MemoryFileSystem& files,
                          const std::filesystem::path& home) {
@@ -42,13 +54,10 @@ TEST(DrawnGlyphToGcodeTest, GlyphDrawnInTheEditorIsWrittenAsTheSameStrokes) {
   files.addFile(fontPath, emptyFont());
 
   // The editor: open the font, choose 'I', draw an L-shaped stroke, store it and save.
-  core::VirtualClock clock;
-  testing::ScriptedDialogs dialogs;
-  testing::RecordingView view;
-  testing::RecordingSurface surface;
-  EditorSession session(clock, files, dialogs, view, surface);
-  session.start();
-  dialogs.openPaths.push_back(fontPath.string());
+  EditorBench editor(files);
+  core::VirtualClock& clock = editor.clock;
+  EditorSession& session = editor.session;
+  editor.dialogs.openPaths.push_back(fontPath.string());
   session.chooseFont();
   clock.advanceBy(milliseconds(1000));
   session.chooseCharacter('I');
@@ -110,12 +119,8 @@ TEST(DrawnGlyphToGcodeTest, ADrawnGlyphIsSpacedLikeAnImportedOne) {
   const std::filesystem::path fontPath = "/fonts/font.shom";
   files.addFile(fontPath, imported.text());
 
-  core::VirtualClock clock;
-  testing::ScriptedDialogs dialogs;
-  testing::RecordingView view;
-  testing::RecordingSurface surface;
-  EditorSession session(clock, files, dialogs, view, surface);
-  session.start();
+  EditorBench editor(files);
+  EditorSession& session = editor.session;
   ASSERT_TRUE(session.openFont(fontPath.string()));
   session.chooseCharacter('J');
   session.overwrite();
