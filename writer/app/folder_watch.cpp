@@ -3,67 +3,41 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <deque>
-#include <optional>
-#include <set>
+#include <utility>
+
+#include "writer/engine/addition_filter.h"
 
 namespace writer {
 namespace {
 
-bool isTrimmed(unsigned char byte) { return byte <= ' ' || byte == 0x7F; }
-
-// The file name as it is reported: without leading and trailing spaces and control characters.
-std::string trimName(std::string_view name) {
-  auto first = std::find_if_not(name.begin(), name.end(),
-                                [](char c) { return isTrimmed(static_cast<unsigned char>(c)); });
-  auto last = std::find_if_not(name.rbegin(), name.rend(), [](char c) {
-                return isTrimmed(static_cast<unsigned char>(c));
-              }).base();
-  return first < last ? std::string(first, last) : std::string();
+FolderEvent folderEvent(const inotify_event& event) {
+  constexpr std::pair<std::uint32_t, FolderEvent::Kind> kKinds[] = {
+      {IN_CREATE, FolderEvent::Created},   {IN_CLOSE_WRITE, FolderEvent::ClosedAfterWrite},
+      {IN_DELETE, FolderEvent::Removed},   {IN_MOVED_FROM, FolderEvent::MovedOut},
+      {IN_MOVED_TO, FolderEvent::MovedIn}, {IN_Q_OVERFLOW, FolderEvent::Overflow},
+  };
+  FolderEvent folderEvent;
+  for (const auto& [mask, kind] : kKinds) {
+    if (event.mask & mask) folderEvent.kinds |= kind;
+  }
+  folderEvent.isFolder = (event.mask & IN_ISDIR) != 0;
+  folderEvent.cookie = event.cookie;
+  if (event.len > 0) folderEvent.name.assign(event.name, ::strnlen(event.name, event.len));
+  return folderEvent;
 }
 
-// Which inotify events are additions. A file new to the folder is remembered from its creation
-// until it is closed after writing; a move out of the folder leaves its cookie, so that the move
-// in which completes a rename inside the folder is recognised.
-class AdditionFilter {
- public:
-  // The name of an added file, or nothing.
-  std::optional<std::string> take(const inotify_event& event) {
-    if (event.mask & IN_Q_OVERFLOW) {
-      created_.clear();
-      movedOut_.clear();
-      return std::nullopt;
-    }
-    if (event.len == 0 || (event.mask & IN_ISDIR)) return std::nullopt;
-    const std::string name(event.name, ::strnlen(event.name, event.len));
-    if (event.mask & IN_CREATE) created_.insert(name);
-    if (event.mask & IN_CLOSE_WRITE && created_.erase(name) > 0) return name;
-    if (event.mask & IN_DELETE) created_.erase(name);
-    if (event.mask & IN_MOVED_FROM) {
-      created_.erase(name);
-      movedOut_.push_back(event.cookie);
-      if (movedOut_.size() > kRememberedMoves) movedOut_.pop_front();
-    }
-    if (event.mask & IN_MOVED_TO) {
-      const auto rename = std::find(movedOut_.begin(), movedOut_.end(), event.cookie);
-      if (rename == movedOut_.end()) return name;
-      movedOut_.erase(rename);
-    }
-    return std::nullopt;
-  }
-
- private:
-  // The two halves of a rename arrive together; a few cookies are plenty.
-  static constexpr std::size_t kRememberedMoves = 64;
-  std::set<std::string> created_;
-  std::deque<std::uint32_t> movedOut_;
-};
+// A symbolic link, or a regular file that already had a name before this one.
+bool isLinkNow(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return false;
+  return S_ISLNK(info.st_mode) || (S_ISREG(info.st_mode) && info.st_nlink > 1);
+}
 
 }  // namespace
 
@@ -107,7 +81,8 @@ void FolderWatch::stop() {
 }
 
 void FolderWatch::run() {
-  AdditionFilter filter;
+  AdditionFilter filter(
+      [this](const std::string& name) { return isLinkNow(folderPrefix_ + name); });
   alignas(inotify_event) std::array<char, 16 * 1024> buffer;
   while (true) {
     std::array<pollfd, 2> fds{{{inotifyFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
@@ -121,7 +96,8 @@ void FolderWatch::run() {
     for (ssize_t offset = 0; offset < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + offset);
       offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      if (const auto name = filter.take(*event); name && !handOver(folderPrefix_ + trimName(*name)))
+      if (const auto name = filter.take(folderEvent(*event));
+          name && !handOver(folderPrefix_ + *name))
         return;
     }
   }

@@ -13,14 +13,13 @@
 namespace writer {
 
 // Watches one folder (not its subfolders) for added files with Linux inotify on a thread of its
-// own. A file counts as added when a file new to the folder is closed after writing, or when a
-// file is moved in from elsewhere; a rename inside the folder is not an addition. Each addition
-// is handed to the thread that made the watch and the watch waits until it has been handled
-// there before it looks at the next change.
+// own; AdditionFilter decides which changes are additions. Each addition is handed to the thread
+// that made the watch and the watch waits until it has been handled there before it looks at
+// the next change.
 class FolderWatch {
  public:
-  // onFileAdded receives the full path (the folder, "/", the file name without leading and
-  // trailing spaces and control characters); it runs on the constructing thread's event loop.
+  // onFileAdded receives the full path (the folder, "/", the file name as it is); it runs on the
+  // constructing thread's event loop.
   explicit FolderWatch(std::function<void(const std::string& path)> onFileAdded);
   ~FolderWatch();  // stop()
   FolderWatch(const FolderWatch&) = delete;

@@ -57,7 +57,19 @@ TEST_F(FolderWatchTest, ReportsNewFilesAndFilesMovedIn) {
   EXPECT_EQ(
       reportedUpToMarker(),
       (std::vector<std::string>{watched.string() + "/written.txt", watched.string() + "/moved.txt",
-                                watched.string() + "/padded name.txt"}));
+                                watched.string() + "/ padded name.txt\t"}));
+}
+
+TEST_F(FolderWatchTest, ReportsLinksCreatedInTheFolderAndNamesInAnyBytes) {
+  writeFile(elsewhere / "target.txt");
+  ASSERT_TRUE(watch.start(watched));
+  fs::create_symlink(elsewhere / "target.txt", watched / "symbolic.txt");
+  fs::create_hard_link(elsewhere / "target.txt", watched / "hard.txt");
+  const std::string notUtf8 = "caf\xE9 \xFF.txt";
+  writeFile(watched / notUtf8);
+  EXPECT_EQ(reportedUpToMarker(), (std::vector<std::string>{watched.string() + "/symbolic.txt",
+                                                            watched.string() + "/hard.txt",
+                                                            watched.string() + "/" + notUtf8}));
 }
 
 TEST_F(FolderWatchTest, IgnoresRenamesChangesRemovalsAndFolders) {

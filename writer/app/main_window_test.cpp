@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -459,6 +460,34 @@ TEST_F(MainWindowTest, AQueuedFileRunsWithTheFontInItsName) {
   EXPECT_TRUE(fs::exists(home / "share" / "Trash" / "files" / "note-wide.txt"));
   EXPECT_TRUE(waitUntil([&] { return queue->count() == 0; }));
   EXPECT_EQ(window->writer().runState(), RunState::Stopped);
+}
+
+// Links made in dat/ and a name that is not UTF-8 are queued, run and moved to the trash; the
+// links go, their targets stay as they were.
+TEST_F(MainWindowTest, QueuesLinksAndNamesInAnyBytes) {
+  writeSettings();
+  open();
+  ASSERT_TRUE(disk.writeFile(dir / "target.txt", "I"));
+  fs::create_symlink(dir / "target.txt", home / "dat" / "symbolic.txt");
+  ASSERT_TRUE(waitUntil([&] { return fs::exists(home / "G-c" / "1.nc"); }));
+  fs::create_hard_link(dir / "target.txt", home / "dat" / "hard.txt");
+  ASSERT_TRUE(waitUntil([&] { return fs::exists(home / "G-c" / "2.nc"); }));
+  const std::string notUtf8 = "caf\xE9 \xFF.txt";
+  std::ofstream(home / "dat" / notUtf8) << "I";  // written in place, not renamed into place
+  ASSERT_TRUE(waitUntil([&] { return fs::exists(home / "G-c" / "3.nc"); }));
+  ASSERT_TRUE(waitUntil([&] { return window->writer().runState() == RunState::Stopped; }));
+
+  // Each 'I' follows the one before it on the line.
+  EXPECT_EQ(outputFile(1), kWorkedExampleFile);
+  EXPECT_EQ(outputFile(3), "G0  X6 Y380 Z4 \r\nG1  Z1 \r\nG1  X6 Y390 \r\nG0  Z4 \r\n");
+  const fs::path trash = home / "share" / "Trash" / "files";
+  for (const std::string& name : {std::string("symbolic.txt"), std::string("hard.txt"), notUtf8}) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(home / "dat" / name))) << name;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(trash / name))) << name;
+  }
+  EXPECT_TRUE(fs::is_symlink(trash / "symbolic.txt"));
+  EXPECT_EQ(disk.readBytes(dir / "target.txt"), "I");
+  EXPECT_TRUE(dialogs.problems.empty());
 }
 
 TEST_F(MainWindowTest, TheFontButtonRefusesOtherExtensionsAndLoadsAFont) {

@@ -10,7 +10,10 @@ constexpr std::chrono::milliseconds kDelay(90);
 
 // Leading and trailing spaces and control characters are not part of a reported name.
 std::string trimName(std::string_view name) {
-  const auto kept = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+  const auto kept = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte > ' ' && byte != 0x7F;
+  };
   std::size_t first = 0;
   while (first < name.size() && !kept(name[first])) ++first;
   std::size_t last = name.size();
@@ -108,17 +111,22 @@ bool TextQueue::loadText(const std::string& path) {
   if (files_.isFile(path)) {
     const core::TrashOutcome trashed = files_.moveToTrash(path);
     if (trashed.place == core::TrashOutcome::Place::Nowhere) {
-      questions_.reportProblem("Не удалось убрать в корзину " + path +
-                               "\r\nCould not move the queued file " + path +
-                               " to the trash; its text waits in the text area for Start.");
-    } else if (trashed.place == core::TrashOutcome::Place::Beside) {
+      // Run, it would be run again by whoever retries it; left waiting for Start, it would hold
+      // up the files behind it. It stays where it is and the queue goes on.
+      questions_.reportProblem("Не удалось убрать в корзину " + path + "; файл не запущен\r\n" +
+                               "Could not move the queued file " + path + " to the trash (" +
+                               trashed.reason + "); it stays where it is and was not run.");
+      return false;
+    }
+    if (trashed.place == core::TrashOutcome::Place::Beside) {
       const std::string kept = trashed.keptAs.string();
       questions_.reportProblem("Корзина недоступна, файл сохранён как " + kept +
                                "\r\nNo trash could take the queued file (" + trashed.reason +
                                "); it is kept as " + kept + ".");
     }
   }
-  if (!files_.isFile(path)) listener_.queuedTextLoaded();
+  if (files_.isFile(path)) return false;
+  listener_.queuedTextLoaded();
   return true;
 }
 

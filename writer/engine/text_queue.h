@@ -45,8 +45,8 @@ class TextQueue {
 
  private:
   void queueChanged();
-  // Loads the text, moves the file to the trash and starts the run; false when the file could
-  // not be read.
+  // Loads the text, moves the file to the trash and starts the run; false when the run was not
+  // started (the file could not be read, or it could not leave the folder).
   bool loadText(const std::string& path);
 
   // Constant after construction.

@@ -79,6 +79,14 @@ TEST_F(QueueTest, TakesArrivalsInOrderAndSkipsVanishedFiles) {
   EXPECT_EQ(h_.writer->queueLength(), 0u);
 }
 
+TEST_F(QueueTest, ListsANameWithoutItsLeadingAndTrailingSpacesAndControlCharacters) {
+  h_.writer->fileAdded((h_.home / "dat" / " \t\x7Fpadded.txt \x01\x7F").string());
+  h_.writer->fileAdded((h_.home / "dat" / "\xE9t\xE9 \xFF.txt").string());  // not UTF-8: kept
+  EXPECT_EQ(h_.view.appended,
+            (std::vector<std::string>{(h_.home / "dat" / "padded.txt").string(),
+                                      (h_.home / "dat" / "\xE9t\xE9 \xFF.txt").string()}));
+}
+
 TEST_F(QueueTest, KeepsFilesArrivingDuringARunForItsEnd) {
   h_.writer->editText("III");
   h_.writer->toggleRunState();
@@ -89,20 +97,28 @@ TEST_F(QueueTest, KeepsFilesArrivingDuringARunForItsEnd) {
   EXPECT_EQ(h_.trashed(), std::vector<std::string>{"late.txt"});
 }
 
-TEST_F(QueueTest, LeavesTheTextForStartWhenTheFileCannotGoToTheTrash) {
+TEST_F(QueueTest, AFileThatCannotGoToTheTrashIsReportedOnceAndHoldsUpNothing) {
   h_.files.setTrashBehaviour(testing_support::MemoryFileSystem::TrashBehaviour::Nowhere);
-  arrive("stuck.txt", "I");
+  const std::string stuck = arrive("stuck.txt", "I");
+  const std::string also = arrive("also-stuck.txt", "II");
   h_.clock.runUntilIdle();
-  EXPECT_EQ(h_.writer->text(), "I");
+  // Each is named once, stays where it is and is not run; the last one's text is left in view.
+  ASSERT_EQ(h_.questions.log.size(), 2u);
+  EXPECT_NE(h_.questions.log[0].find(stuck), std::string::npos);
+  EXPECT_NE(h_.questions.log[1].find(also), std::string::npos);
+  EXPECT_TRUE(h_.files.isFile(stuck));
+  EXPECT_TRUE(h_.files.isFile(also));
+  EXPECT_EQ(h_.writer->text(), "II");
   EXPECT_EQ(h_.writer->runState(), RunState::Stopped);
-  ASSERT_EQ(h_.questions.log.size(), 1u);
-  EXPECT_NE(h_.questions.log[0].find("stuck.txt"), std::string::npos);
-  // Start runs it, and its end takes the queue on.
+  EXPECT_EQ(h_.writer->queueLength(), 0u);
+  EXPECT_TRUE(h_.view.written.empty());
+  // The queue is free: the next arrival runs by itself, and nothing is reported again.
+  h_.files.setTrashBehaviour(testing_support::MemoryFileSystem::TrashBehaviour::Trash);
   arrive("next.txt", "I");
-  h_.writer->toggleRunState();
   h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.trashed(), std::vector<std::string>{"next.txt"});
   EXPECT_EQ(h_.view.written, std::vector<std::string>{"1.nc"});
-  EXPECT_EQ(h_.writer->text(), "I");  // next.txt, which could not go to the trash either
+  EXPECT_EQ(h_.questions.log.size(), 2u);
 }
 
 TEST_F(QueueTest, RunsAThousandArrivalsOnceEachInOrder) {

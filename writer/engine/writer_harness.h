@@ -51,6 +51,7 @@ struct RecordingView : WriterView {
   void outputFileWritten(const std::filesystem::path& path) override {
     written.push_back(path.filename().string());
   }
+  void queueItemAppended(const std::string& path) override { appended.push_back(path); }
   void queueItemSelected(std::size_t index) override { selected.push_back(index); }
   void alsoSvgLoaded(bool on) override { alsoSvg = on; }
   void missingCharactersChanged(const std::vector<unsigned char>& codes) override {
@@ -62,6 +63,7 @@ struct RecordingView : WriterView {
   std::string settingTexts[5];
   std::size_t settingCarets[5] = {};
   std::vector<std::string> written;
+  std::vector<std::string> appended;  // the queue list's items, as listed
   std::vector<std::size_t> selected;
   bool alsoSvg = false;
   std::vector<unsigned char> missing;
