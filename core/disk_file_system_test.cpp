@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "testing/temp_dir.h"
+#include "testing/unprivileged_user.h"
 
 namespace core {
 namespace {
@@ -51,6 +52,101 @@ TEST_F(DiskFileSystemTest, ListsAndRemoves) {
   EXPECT_TRUE(disk.removeFile(dir / "a"));
   EXPECT_FALSE(disk.removeFile(dir / "a"));
   EXPECT_TRUE(disk.listFolder(dir / "none").empty());
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskWriteTest : public ::testing::Test {
+ protected:
+  std::string read(const fs::path& path) const { return disk.readBytes(path).value_or("<none>"); }
+
+  testing_support::TempDir dir;
+  DiskFileSystem disk;
+};
+
+TEST_F(DiskWriteTest, WritesThroughSymbolicLinksToTheirTarget) {
+  fs::create_directory(dir / "shared");
+  ASSERT_TRUE(disk.writeFile(dir / "shared" / "real.ini", "old"));
+  fs::create_symlink("shared/real.ini", dir / "pysk.ini");  // relative, as users make them
+  fs::create_symlink(dir / "pysk.ini", dir / "chain.ini");  // a link to a link
+
+  ASSERT_TRUE(disk.writeFile(dir / "pysk.ini", "new"));
+  EXPECT_EQ(read(dir / "shared" / "real.ini"), "new");
+  ASSERT_TRUE(disk.writeFile(dir / "chain.ini", "newer"));
+  EXPECT_EQ(read(dir / "shared" / "real.ini"), "newer");
+  // The links are kept as they were.
+  EXPECT_EQ(fs::read_symlink(dir / "pysk.ini"), "shared/real.ini");
+  EXPECT_EQ(fs::read_symlink(dir / "chain.ini"), dir / "pysk.ini");
+  // A dangling link makes its target.
+  fs::create_symlink("made.ini", dir / "dangling.ini");
+  ASSERT_TRUE(disk.writeFile(dir / "dangling.ini", "made"));
+  EXPECT_EQ(read(dir / "made.ini"), "made");
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling.ini"));
+}
+
+// No write bit stops every writer, root included.
+TEST_F(DiskWriteTest, RefusesAWriteProtectedTargetAndSaysSo) {
+  ASSERT_TRUE(disk.writeFile(dir / "1.nc", "kept"));
+  fs::permissions(dir / "1.nc", fs::perms::owner_read | fs::perms::group_read);
+  fs::create_symlink("1.nc", dir / "link.nc");
+  for (const fs::path& path : {dir / "1.nc", dir / "link.nc"}) {
+    const FileStatus written = disk.writeFile(path, "replaced");
+    EXPECT_FALSE(written) << path;
+    EXPECT_EQ(written.reason(), "the file is write-protected") << path;
+    const Replacement replaced = disk.replaceFile(path, "replaced");
+    EXPECT_FALSE(replaced.status) << path;
+    EXPECT_FALSE(replaced.earlier) << path;  // nothing went to the trash
+  }
+  EXPECT_EQ(read(dir / "1.nc"), "kept");
+  EXPECT_EQ(fs::status(dir / "1.nc").permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);  // no temporary left
+}
+
+// Permissions bind the writer here: under root the writes run as an unused uid.
+TEST_F(DiskWriteTest, WritesInPlaceInAReadOnlyFolderAndHonoursPermissions) {
+  const testing_support::UnprivilegedUser user;
+  const fs::path folder = dir / "locked";
+  fs::create_directory(folder);
+  ASSERT_TRUE(disk.writeFile(folder / "pysk.ini", "[params]\r\nsh=1\r\nx=300\r\n"));
+  ASSERT_TRUE(disk.writeFile(folder / "theirs.ini", "not yours"));
+  ASSERT_TRUE(user.own(folder / "pysk.ini"));
+  ASSERT_TRUE(user.own(folder.string()));
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec;
+  fs::permissions(folder, readOnly);
+  // theirs.ini: mode 0644 of another user (root) when the tests run as root, read-only otherwise.
+  if (::geteuid() != 0) fs::permissions(folder / "theirs.ini", fs::perms::owner_read);
+  struct stat before {};
+  ASSERT_EQ(::stat((folder / "pysk.ini").c_str(), &before), 0);
+
+  const std::string outcome = user.run([&] {
+    DiskFileSystem asUser;
+    std::string result;
+    const FileStatus inPlace = asUser.writeFile(folder / "pysk.ini", "[params]\r\nsh=2\r\n");
+    result += inPlace ? "written" : "not written: " + inPlace.reason();
+    const FileStatus theirs = asUser.writeFile(folder / "theirs.ini", "mine");
+    result += theirs ? "; theirs written" : "; theirs refused: " + theirs.reason();
+    const FileStatus created = asUser.writeFile(folder / "new.ini", "x");
+    result += created ? "; new written" : "; new refused";
+    return result;
+  });
+  fs::permissions(folder, fs::perms::owner_all);
+
+  EXPECT_EQ(outcome, "written; theirs refused: the file is write-protected; new refused");
+  EXPECT_EQ(read(folder / "pysk.ini"), "[params]\r\nsh=2\r\n");
+  struct stat after {};
+  ASSERT_EQ(::stat((folder / "pysk.ini").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, written where it is
+  EXPECT_EQ(read(folder / "theirs.ini"), "not yours");
+  EXPECT_FALSE(fs::exists(folder / "new.ini"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
 }
 
 }  // namespace
