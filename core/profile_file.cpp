@@ -105,9 +105,24 @@ std::string ProfileFile::read(std::string_view section, std::string_view key) co
   return std::string(value.substr(0, kMaxValueLength));
 }
 
+bool ProfileFile::hasSection(std::string_view section) const {
+  const auto bytes = files_.readBytes(path_);
+  if (!bytes) return false;
+  const std::vector<Line> lines = splitLines(*bytes);
+  return std::any_of(lines.begin(), lines.end(), [&](const Line& line) {
+    const auto name = sectionName(line.content);
+    return name && sameName(*name, section);
+  });
+}
+
 FileStatus ProfileFile::write(std::string_view section, std::string_view key,
                               std::string_view value) {
-  std::vector<Line> lines = splitLines(files_.readBytes(path_).value_or(std::string()));
+  const FileContent content = files_.readFile(path_);
+  if (content.state == FileContent::State::Unreadable) {
+    return FileStatus::failure("the file could not be read (" + content.reason +
+                               "), so it is not written");
+  }
+  std::vector<Line> lines = splitLines(content.bytes);
   // A line break inside a value would start a line of its own in the file.
   std::string safeValue(value);
   for (char& c : safeValue) {

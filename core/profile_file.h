@@ -20,8 +20,12 @@ class ProfileFile {
   // The value, at most 2047 characters; empty when the file, section or key is missing.
   std::string read(std::string_view section, std::string_view key) const;
 
-  // Replaces the value in place, keeping every other line; creates the section or key when
-  // missing. The file is replaced atomically.
+  // True when the file can be read and has the section.
+  bool hasSection(std::string_view section) const;
+
+  // Replaces the value in place, keeping every other line; creates the file, section or key
+  // when missing. The file is replaced atomically. A file that exists but cannot be read is not
+  // written: its other values would be lost.
   FileStatus write(std::string_view section, std::string_view key, std::string_view value);
 
   const std::filesystem::path& path() const { return path_; }

@@ -60,6 +60,33 @@ TEST(ProfileFile, CreatesAMissingFileAndKeepsValuesOnOneLine) {
   EXPECT_FALSE(ProfileFile(files, dir / "missing" / "pysk.ini").write("params", "sh", "1"));
 }
 
+// A file that cannot be read (another user's, mode 000) would be rebuilt from the one value
+// being written: it is left as it is.
+TEST(ProfileFile, NeverRewritesAFileItCannotRead) {
+  testing_support::MemoryFileSystem files;
+  const std::filesystem::path path = "/w/pysk.ini";
+  files.addFile(path, "[params]\r\nsh=1\r\nkod-opus=M3\r\n");
+  files.setUnreadable(path);
+  ProfileFile file(files, path);
+  const FileStatus written = file.write("params", "sh", "2");
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.reason().find("Permission denied"), std::string::npos);
+  EXPECT_EQ(files.writeCount(), 0);
+  files.setUnreadable(path, false);
+  EXPECT_EQ(files.file(path), "[params]\r\nsh=1\r\nkod-opus=M3\r\n");
+}
+
+TEST(ProfileFile, FindsSectionsByName) {
+  testing_support::MemoryFileSystem files;
+  const std::filesystem::path path = "/w/pysk.ini";
+  files.addFile(path, "x=1\r\n[ Params ]\r\n");
+  EXPECT_TRUE(ProfileFile(files, path).hasSection("params"));
+  EXPECT_FALSE(ProfileFile(files, path).hasSection("other"));
+  EXPECT_FALSE(ProfileFile(files, "/w/none.ini").hasSection("params"));
+  files.setUnreadable(path);
+  EXPECT_FALSE(ProfileFile(files, path).hasSection("params"));
+}
+
 TEST(ProfileFile, TakesALoneCrAsALineEnd) {
   testing_support::MemoryFileSystem files;
   const std::filesystem::path dir = "/w";

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/profile_file.h"
 #include "fuzz/fuzz_support.h"
 #include "testing/memory_file_system.h"
 #include "writer/engine/layout_settings.h"
@@ -22,6 +21,7 @@
 #include "writer/engine/output_list.h"
 #include "writer/engine/pen_codes.h"
 #include "writer/engine/preview_canvas.h"
+#include "writer/engine/settings_file.h"
 #include "writer/engine/svg_drawing.h"
 
 namespace {
@@ -34,7 +34,8 @@ struct Quiet : writer::FormulaReporter,
                writer::SettingsListener,
                writer::LayoutListener,
                writer::PreviewPainter,
-               writer::WriterView {
+               writer::WriterView,
+               writer::WriterQuestions {
   void formulaFailed(const core::FormulaFailure&) override {}
   void settingTextChanged(writer::SettingField, const std::string&, std::size_t) override {}
   void canvasHeightChanged(double) override {}
@@ -45,6 +46,10 @@ struct Quiet : writer::FormulaReporter,
   void drawSegment(writer::Pixel, writer::Pixel) override {}
   void fillBackground() override {}
   void requestRepaint() override {}
+  bool confirmNextCanvas(const std::string&, const std::string&) override { return true; }
+  void warnFontNotSelected(const std::string&, const std::string&) override {}
+  void showFormulaFailure(const std::string&) override {}
+  void reportProblem(const std::string&) override {}
 };
 
 bool containsFolded(std::string_view text, std::string_view word) {
@@ -113,9 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Quiet quiet;
   testing_support::MemoryFileSystem files;
   files.addFolder("/w");
-  core::ProfileFile profile(files, "/w/pysk.ini");
-  writer::LayoutSettings settings(profile, quiet, quiet);
-  writer::PenCodes penCodes(profile);
+  writer::SettingsFile settingsFile(files, writer::ProgramFolder("/w"), quiet);
+  writer::LayoutSettings settings(settingsFile, quiet, quiet);
+  writer::PenCodes penCodes(settingsFile);
   if (parts.size() == 3) {
     penCodes.setPenDown(std::string(parts[0]));
     penCodes.setPenUp(std::string(parts[1]));

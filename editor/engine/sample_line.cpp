@@ -2,12 +2,12 @@
 
 #include "core/disk_file_system.h"
 #include "core/glyph_line_reader.h"
-#include "core/profile_file.h"
 #include "editor/engine/glyph_points.h"
 #include "writer/engine/formula_reporter.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/line_layout.h"
 #include "writer/engine/preview_canvas.h"
+#include "writer/engine/settings_file.h"
 
 namespace editor {
 namespace {
@@ -18,7 +18,8 @@ class SampleLayout : private core::GlyphReaderListener,
                      private writer::PreviewPainter,
                      private writer::FormulaReporter,
                      private writer::SettingsListener,
-                     private writer::LayoutListener {
+                     private writer::LayoutListener,
+                     private writer::WriterQuestions {
  public:
   std::vector<SampleSegment> layOut(const core::GlyphTable& font, std::string_view text) {
     layout_.resetLayout();
@@ -60,11 +61,16 @@ class SampleLayout : private core::GlyphReaderListener,
   void canvasFull(const core::Value&) override { outcome_ = Outcome::Full; }
   void characterAccepted() override { outcome_ = Outcome::Accepted; }
   void outputCleared() override {}
+  // WriterQuestions: nothing is asked, since the settings are never read or written.
+  bool confirmNextCanvas(const std::string&, const std::string&) override { return false; }
+  void warnFontNotSelected(const std::string&, const std::string&) override {}
+  void showFormulaFailure(const std::string&) override {}
+  void reportProblem(const std::string&) override {}
 
   // Never read or written: the sample keeps the writer's first settings.
   core::DiskFileSystem noFiles_;
-  core::ProfileFile noProfile_{noFiles_, std::filesystem::path()};
-  writer::LayoutSettings settings_{noProfile_, *this, *this};
+  writer::SettingsFile noSettings_{noFiles_, writer::ProgramFolder(""), *this};
+  writer::LayoutSettings settings_{noSettings_, *this, *this};
   writer::PreviewCanvas preview_{*this, [this] { return settings_.canvasHeight().toReal(); },
                                  *this};
   writer::LineLayout layout_{settings_, preview_, *this, *this};

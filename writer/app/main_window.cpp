@@ -140,7 +140,7 @@ MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment
   connectControls();
   addShortcuts();
   sinceStart_.start();
-  writer_->start();
+  writer_->start(MissingSettings::WriteShipped);
   // A paced run moves a thousand commands a second: the progress is shown a few times a second.
   progressTimer_ = new QTimer(this);
   connect(progressTimer_, &QTimer::timeout, this, [this] { refreshProgress(); });

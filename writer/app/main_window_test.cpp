@@ -418,6 +418,20 @@ TEST_F(MainWindowTest, SettingsEditsAreWrittenAtOnce) {
             "G0  X4 Y380 M5 \r\nG1  M3 \r\nG1  X4 Y400 \r\nG0  M5 \r\n");  // font size 2
 }
 
+// A settings file the window cannot read is told once at start and never rebuilt from the few
+// values edited afterwards (a folder in its place stands for one that is not readable).
+TEST_F(MainWindowTest, AnUnreadableSettingsFileIsToldOnceAndLeftAlone) {
+  fs::create_directories(home / "pysk.ini");
+  open();
+  ASSERT_EQ(dialogs.problems.size(), 1u);
+  EXPECT_NE(dialogs.problems[0].find("could not be read"), std::string::npos);
+  QLineEdit* fontSize = field("fontSizeField");
+  QTest::keyClicks(fontSize, QStringLiteral("2"));
+  QTest::keyClicks(field("penDownField"), QStringLiteral("M3"));
+  EXPECT_EQ(dialogs.problems.size(), 1u);
+  EXPECT_TRUE(fs::is_directory(home / "pysk.ini"));
+}
+
 TEST_F(MainWindowTest, DroppedFilesFillTheTextAreaInOrderAndAreNeverFonts) {
   writeSettings();
   const fs::path font = dir / "wide.shom";

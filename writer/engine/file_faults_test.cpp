@@ -82,7 +82,23 @@ TEST(FileFaults, AnUnwritableSettingsFileKeepsTheFieldsInMemory) {
   writer.erase();  // back to the top of the canvas, one line interval down
   h.run("I");
   EXPECT_EQ(h.file("1.nc"), kFileOfI);
-  EXPECT_TRUE(h.questions.log.empty());  // settings that cannot be stored are not reported
+  // Told once, at start; the edits that follow are not stored and say nothing more.
+  ASSERT_EQ(h.questions.log.size(), 1u);
+  EXPECT_NE(h.questions.log[0].find("could not be read (not a file)"), std::string::npos);
+}
+
+// Mode 000 on another user's pysk.ini: one edit must not leave a file holding only that value.
+TEST(FileFaults, AnUnreadableSettingsFileKeepsAllItsValues) {
+  WriterHarness h;
+  h.files.setUnreadable(h.home / "pysk.ini");
+  Writer& writer = h.start();
+  writer.editSetting(SettingField::FontSize, "2", 1);
+  writer.editPenDownCode("M3");
+  writer.editAlsoSvg(true);
+  EXPECT_FALSE(writer.editHeader("G21"));
+  EXPECT_EQ(h.questions.log.size(), 1u);
+  h.files.setUnreadable(h.home / "pysk.ini", false);
+  EXPECT_EQ(h.files.file(h.home / "pysk.ini"), testing::initialSettings());
 }
 
 }  // namespace

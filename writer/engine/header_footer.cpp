@@ -4,7 +4,6 @@ namespace writer {
 
 namespace {
 
-constexpr std::string_view kSection = "params";
 constexpr std::string_view kHeaderKey = "header";
 constexpr std::string_view kFooterKey = "footer";
 
@@ -52,18 +51,18 @@ std::string unescapeLines(std::string_view value) {
 }
 
 void HeaderFooter::load() {
-  header_ = unescapeLines(profile_.read(kSection, kHeaderKey));
-  footer_ = unescapeLines(profile_.read(kSection, kFooterKey));
+  header_ = unescapeLines(settingsFile_.read(kHeaderKey));
+  footer_ = unescapeLines(settingsFile_.read(kFooterKey));
 }
 
 bool HeaderFooter::setHeader(std::string_view text) {
   header_ = withLineFeeds(text);
-  return profile_.write(kSection, kHeaderKey, escapeLines(header_)).ok();
+  return settingsFile_.write(kHeaderKey, escapeLines(header_));
 }
 
 bool HeaderFooter::setFooter(std::string_view text) {
   footer_ = withLineFeeds(text);
-  return profile_.write(kSection, kFooterKey, escapeLines(footer_)).ok();
+  return settingsFile_.write(kFooterKey, escapeLines(footer_));
 }
 
 std::vector<std::string> HeaderFooter::fileLines(std::string_view text) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/profile_file.h"
+#include "writer/engine/settings_file.h"
 
 namespace writer {
 
@@ -14,7 +14,7 @@ namespace writer {
 // them, and then a file holds the output lines alone.
 class HeaderFooter {
  public:
-  explicit HeaderFooter(core::ProfileFile& profile) : profile_(profile) {}
+  explicit HeaderFooter(SettingsFile& settingsFile) : settingsFile_(settingsFile) {}
 
   void load();
   // A text with its lines separated by LF (a CR LF or a lone CR counts as one break), written to
@@ -32,7 +32,7 @@ class HeaderFooter {
   static std::vector<std::string> fileLines(std::string_view text);
 
  private:
-  core::ProfileFile& profile_;
+  SettingsFile& settingsFile_;
   std::string header_;
   std::string footer_;
 };

@@ -40,8 +40,9 @@ TEST(HeaderFooter, ReadsAndWritesTheSettingsFile) {
   testing_support::MemoryFileSystem files;
   const std::filesystem::path dir = "/w";
   files.addFile(dir / "pysk.ini", "[params]\r\nheader=G21\\nG90\r\nkod-pod=Z4\r\n");
-  core::ProfileFile profile(files, dir / "pysk.ini");
-  HeaderFooter frame(profile);
+  testing::RecordingQuestions questions;
+  SettingsFile settingsFile(files, ProgramFolder(dir), questions);
+  HeaderFooter frame(settingsFile);
   frame.load();
   EXPECT_EQ(frame.header(), "G21\nG90");
   EXPECT_EQ(frame.footer(), "");

@@ -5,8 +5,6 @@
 namespace writer {
 namespace {
 
-constexpr const char* kSection = "params";
-
 const char* keyOf(SettingField field) {
   switch (field) {
     case SettingField::FontSize:
@@ -25,15 +23,15 @@ const char* keyOf(SettingField field) {
 
 }  // namespace
 
-LayoutSettings::LayoutSettings(core::ProfileFile& profile, FormulaReporter& reporter,
+LayoutSettings::LayoutSettings(SettingsFile& settingsFile, FormulaReporter& reporter,
                                SettingsListener& listener)
-    : profile_(profile), reporter_(reporter), listener_(listener) {}
+    : settingsFile_(settingsFile), reporter_(reporter), listener_(listener) {}
 
 void LayoutSettings::loadSettings() {
   for (SettingField field :
        {SettingField::RightField, SettingField::FontSize, SettingField::LineInterval,
         SettingField::CanvasWidth, SettingField::CanvasHeight}) {
-    std::string value = profile_.read(kSection, keyOf(field));
+    std::string value = settingsFile_.read(keyOf(field));
     if (field == SettingField::FontSize) {
       fontSize_ = std::move(value);
       fontScale_ = core::parseReal(fontSize_);
@@ -58,12 +56,12 @@ void LayoutSettings::edit(SettingField field, std::string newText, std::size_t c
       changeEntry(SettingField::LineInterval, intervalText, intervalText.size());
       listener_.settingTextChanged(SettingField::LineInterval, lineInterval_.text(),
                                    lineInterval_.caret());
-      (void)profile_.write(kSection, keyOf(field), fontSize_);
+      settingsFile_.write(keyOf(field), fontSize_);
       return;
     }
     case SettingField::RightField:
       rightField_ = std::move(newText);
-      (void)profile_.write(kSection, keyOf(field), rightField_);
+      settingsFile_.write(keyOf(field), rightField_);
       return;
     default: {
       const std::string typed = newText;
@@ -81,7 +79,7 @@ void LayoutSettings::edit(SettingField field, std::string newText, std::size_t c
 void LayoutSettings::changeEntry(SettingField field, std::string newText, std::size_t caret) {
   const auto value = entry(field).change(std::move(newText), caret);
   if (!value) return;
-  (void)profile_.write(kSection, keyOf(field), core::formatReal(*value));
+  settingsFile_.write(keyOf(field), core::formatReal(*value));
   if (field == SettingField::CanvasHeight) listener_.canvasHeightChanged(*value);
 }
 

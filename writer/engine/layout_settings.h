@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/formula.h"
-#include "core/profile_file.h"
 #include "core/real_entry.h"
 #include "core/value.h"
 #include "writer/engine/formula_reporter.h"
+#include "writer/engine/settings_file.h"
 
 namespace writer {
 
@@ -29,7 +29,7 @@ class SettingsListener {
 // written to the settings file at once.
 class LayoutSettings {
  public:
-  LayoutSettings(core::ProfileFile& profile, FormulaReporter& reporter, SettingsListener& listener);
+  LayoutSettings(SettingsFile& settingsFile, FormulaReporter& reporter, SettingsListener& listener);
 
   // Replaces every field's text from the settings file, silently.
   void loadSettings();
@@ -53,7 +53,7 @@ class LayoutSettings {
   void changeEntry(SettingField field, std::string text, std::size_t caret);
 
   // Constant after construction.
-  core::ProfileFile& profile_;
+  SettingsFile& settingsFile_;
   FormulaReporter& reporter_;
   SettingsListener& listener_;
   // State.

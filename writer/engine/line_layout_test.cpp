@@ -37,8 +37,9 @@ class LayoutTest : public ::testing::Test, LayoutListener, FormulaReporter, Sett
   }
 
   testing_support::MemoryFileSystem files_;
-  core::ProfileFile profile_{files_, "/w/pysk.ini"};
-  LayoutSettings settings_{profile_, *this, *this};
+  testing::RecordingQuestions questions_;
+  SettingsFile settingsFile_{files_, ProgramFolder("/w"), questions_};
+  LayoutSettings settings_{settingsFile_, *this, *this};
   testing::RecordingPainter painter_;
   PreviewCanvas preview_{painter_, [this] { return settings_.canvasHeight().toReal(); }, *this};
   LineLayout layout_{settings_, preview_, *this, *this};

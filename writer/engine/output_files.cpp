@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "core/profile_file.h"
+#include "writer/engine/settings_file.h"
 #include "writer/engine/svg_drawing.h"
 
 namespace writer {
@@ -94,8 +94,8 @@ bool OutputFiles::writeFile(const std::filesystem::path& path, std::string_view 
   return true;
 }
 
-int readAutoSaveFlag(const core::ProfileFile& profile) {
-  return core::parseInteger(profile.read("params", "flag avto sohr"));
+int readAutoSaveFlag(const SettingsFile& settingsFile) {
+  return core::parseInteger(settingsFile.read("flag avto sohr"));
 }
 
 }  // namespace writer

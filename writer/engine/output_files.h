@@ -63,6 +63,6 @@ class OutputFiles {
 };
 
 // The auto-save flag "flag avto sohr" of the settings file (0 when missing).
-int readAutoSaveFlag(const core::ProfileFile& profile);
+int readAutoSaveFlag(const SettingsFile& settingsFile);
 
 }  // namespace writer

@@ -68,9 +68,10 @@ class OutputLineTest : public ::testing::Test, LayoutListener, FormulaReporter, 
   }
 
   testing_support::MemoryFileSystem files_;
-  core::ProfileFile profile_{files_, "/w/pysk.ini"};
-  LayoutSettings settings_{profile_, *this, *this};
-  PenCodes penCodes_{profile_};
+  testing::RecordingQuestions questions_;
+  SettingsFile settingsFile_{files_, ProgramFolder("/w"), questions_};
+  LayoutSettings settings_{settingsFile_, *this, *this};
+  PenCodes penCodes_{settingsFile_};
   testing::RecordingView view_;
   struct Pipeline {
     explicit Pipeline(OutputLineTest& test)

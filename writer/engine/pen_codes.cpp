@@ -3,18 +3,18 @@
 namespace writer {
 
 void PenCodes::load() {
-  penDown_ = profile_.read("params", "kod-opus");
-  penUp_ = profile_.read("params", "kod-pod");
+  penDown_ = settingsFile_.read("kod-opus");
+  penUp_ = settingsFile_.read("kod-pod");
 }
 
 void PenCodes::setPenDown(std::string code) {
   penDown_ = std::move(code);
-  (void)profile_.write("params", "kod-opus", penDown_);
+  settingsFile_.write("kod-opus", penDown_);
 }
 
 void PenCodes::setPenUp(std::string code) {
   penUp_ = std::move(code);
-  (void)profile_.write("params", "kod-pod", penUp_);
+  settingsFile_.write("kod-pod", penUp_);
 }
 
 }  // namespace writer

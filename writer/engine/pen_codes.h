@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/profile_file.h"
+#include "writer/engine/settings_file.h"
 
 namespace writer {
 
@@ -10,7 +10,7 @@ namespace writer {
 // settings file at start-up, written back at every change.
 class PenCodes {
  public:
-  explicit PenCodes(core::ProfileFile& profile) : profile_(profile) {}
+  explicit PenCodes(SettingsFile& settingsFile) : settingsFile_(settingsFile) {}
 
   void load();
   void setPenDown(std::string code);
@@ -20,7 +20,7 @@ class PenCodes {
   const std::string& penUp() const { return penUp_; }
 
  private:
-  core::ProfileFile& profile_;
+  SettingsFile& settingsFile_;
   std::string penDown_ = "Z1";
   std::string penUp_ = "Z4";
 };

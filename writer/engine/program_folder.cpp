@@ -25,6 +25,12 @@ std::filesystem::path ProgramFolder::findFont(const core::FileSystem& files,
   return files.isFile(shipped) ? shipped : own;
 }
 
+std::filesystem::path ProgramFolder::shippedSettingsFile() const {
+  if (shippedFolder_.empty()) return {};
+  const std::filesystem::path shipped = (shippedFolder_ / "pysk.ini").lexically_normal();
+  return shipped == settingsFile() ? std::filesystem::path() : shipped;
+}
+
 std::filesystem::path ProgramFolder::outputFile(std::string_view number) const {
   return at("G-c/" + std::string(number) + ".nc");
 }

@@ -19,6 +19,9 @@ class ProgramFolder {
 
   const std::filesystem::path& path() const { return folder_; }
   std::filesystem::path settingsFile() const { return at("pysk.ini"); }
+  // The shipped initial "pysk.ini"; empty when there is no shipped data apart from the program
+  // folder itself.
+  std::filesystem::path shippedSettingsFile() const;
   std::filesystem::path fontsFolder() const { return at("Fonts"); }
   // "Fonts/NAME.shom".
   std::filesystem::path fontFile(std::string_view name) const;

@@ -39,5 +39,12 @@ TEST(ProgramFolder, AUsersFontOverridesAShippedOneOfTheSameName) {
             "/home/u/Penscribe/Fonts/1.shom");
 }
 
+TEST(ProgramFolder, NamesTheShippedSettingsOnlyWhenTheyLieElsewhere) {
+  EXPECT_EQ(ProgramFolder("/home/u/Penscribe/", "/share/penscribe/").shippedSettingsFile(),
+            "/share/penscribe/pysk.ini");
+  EXPECT_EQ(ProgramFolder("/opt/w", "/opt/w/").shippedSettingsFile(), "");
+  EXPECT_EQ(ProgramFolder("/opt/w").shippedSettingsFile(), "");
+}
+
 }  // namespace
 }  // namespace writer

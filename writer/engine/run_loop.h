@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/glyph_table.h"
-#include "core/profile_file.h"
 #include "writer/engine/font_loader.h"
 #include "writer/engine/header_footer.h"
 #include "writer/engine/line_layout.h"
@@ -16,6 +15,7 @@
 #include "writer/engine/output_list.h"
 #include "writer/engine/pen_codes.h"
 #include "writer/engine/preview_canvas.h"
+#include "writer/engine/settings_file.h"
 #include "writer/engine/svg_setting.h"
 #include "writer/engine/text_queue.h"
 #include "writer/engine/text_walker.h"
@@ -33,16 +33,16 @@ struct RunLoop : FormulaReporter,
                  QueueListener {
   explicit RunLoop(WriterEnvironment environment)
       : env(std::move(environment)),
-        profile(env.files, env.programFolder.settingsFile()),
-        settings(profile, *this, *this),
-        penCodes(profile),
-        headerFooter(profile),
+        settingsFile(env.files, env.programFolder, env.questions),
+        settings(settingsFile, *this, *this),
+        penCodes(settingsFile),
+        headerFooter(settingsFile),
         preview(
             env.preview, [this] { return settings.canvasHeight().toReal(); }, *this),
         layout(settings, preview, *this, *this),
         output(env.view),
         builder(layout, settings, penCodes, preview, output),
-        svg(profile),
+        svg(settingsFile),
         files(env.programFolder, env.files, env.scheduler, output, headerFooter, env.questions,
               *this, env.view, settings, svg),
         font(env.programFolder, env.files, env.scheduler, env.questions, *this),
@@ -194,7 +194,7 @@ struct RunLoop : FormulaReporter,
 
   // Constant after construction.
   WriterEnvironment env;
-  core::ProfileFile profile;
+  SettingsFile settingsFile;
   // The parts, in the order they depend on each other.
   LayoutSettings settings;
   PenCodes penCodes;

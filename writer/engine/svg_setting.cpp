@@ -4,11 +4,11 @@
 
 namespace writer {
 
-void SvgSetting::load() { on_ = core::parseInteger(profile_.read("params", "svg")) != 0; }
+void SvgSetting::load() { on_ = core::parseInteger(settingsFile_.read("svg")) != 0; }
 
 void SvgSetting::set(bool on) {
   on_ = on;
-  (void)profile_.write("params", "svg", on ? "1" : "0");
+  settingsFile_.write("svg", on ? "1" : "0");
 }
 
 }  // namespace writer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/profile_file.h"
+#include "writer/engine/settings_file.h"
 
 namespace writer {
 
@@ -9,7 +9,7 @@ namespace writer {
 // every older one, leaves it off.
 class SvgSetting {
  public:
-  explicit SvgSetting(core::ProfileFile& profile) : profile_(profile) {}
+  explicit SvgSetting(SettingsFile& settingsFile) : settingsFile_(settingsFile) {}
 
   // Reads the key, silently.
   void load();
@@ -21,7 +21,7 @@ class SvgSetting {
   bool enabled() const { return on_; }
 
  private:
-  core::ProfileFile& profile_;
+  SettingsFile& settingsFile_;
   bool on_ = false;
 };
 

@@ -10,8 +10,9 @@ Writer::Writer(WriterEnvironment environment)
 
 Writer::~Writer() = default;
 
-void Writer::start() {
+void Writer::start(MissingSettings missing) {
   RunLoop& p = *runLoop_;
+  p.settingsFile.open(missing);
   p.settings.loadSettings();
   p.eraseRequested();
   p.runState = RunState::Stopped;
@@ -19,7 +20,7 @@ void Writer::start() {
   p.penCodes.load();
   p.headerFooter.load();
   p.env.view.penCodesLoaded(p.penCodes.penDown(), p.penCodes.penUp());
-  p.autoSaveFlag = readAutoSaveFlag(p.profile);
+  p.autoSaveFlag = readAutoSaveFlag(p.settingsFile);
   p.env.view.saveButtonVisibilityChanged(p.autoSaveFlag != 0);
   p.svg.load();
   p.env.view.alsoSvgLoaded(p.svg.enabled());

@@ -25,7 +25,7 @@ class Writer {
 
   // Start-up: settings, layout reset, position reset, first line, Stopped, pen codes and the
   // auto-save flag, the default font, numbering from 0. The folder watch is the window's.
-  void start();
+  void start(MissingSettings missing = MissingSettings::Leave);
 
   // The user's actions.
   void toggleRunState();
