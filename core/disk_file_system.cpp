@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -163,6 +164,11 @@ std::optional<pid_t> writerOfTemporary(std::string_view name) {
   pid_t pid = 0;
   const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
   if (error != std::errc() || pid <= 0 || rest.end() - end != 7 || *end != '-') return std::nullopt;
+  // mkstemp's six letters and digits.
+  const bool unique = std::all_of(end + 1, rest.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+  if (!unique) return std::nullopt;
   return pid;
 }
 
@@ -259,7 +265,10 @@ void DiskFileSystem::removeStaleTemporaries(const fs::path& folder) {
   for (const std::string& name : listFolder(folder)) {
     const auto writer = writerOfTemporary(name);
     if (!writer || *writer == ::getpid()) continue;
-    if (::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink((folder / name).c_str());
+    const fs::path path = folder / name;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink(path.c_str());
   }
 }
 

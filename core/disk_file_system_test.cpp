@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "testing/temp_dir.h"
@@ -52,6 +53,38 @@ TEST_F(DiskFileSystemTest, ListsAndRemoves) {
   EXPECT_TRUE(disk.removeFile(dir / "a"));
   EXPECT_FALSE(disk.removeFile(dir / "a"));
   EXPECT_TRUE(disk.listFolder(dir / "none").empty());
+}
+
+// A save killed half-way leaves its temporary file; the next start removes it, and nothing that
+// only looks like one, nor the file of a save still running.
+TEST_F(DiskFileSystemTest, RemovesOnlyTheTemporariesOfWritersThatAreGone) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone);
+  const std::string living = std::to_string(::getppid());
+  const std::string own = std::to_string(::getpid());
+  const std::vector<std::string> stale = {".1.nc.partial-" + dead + "-a1B2c3",
+                                          ".pysk.ini.partial-" + dead + "-XyZ789"};
+  const std::vector<std::string> kept = {
+      ".1.nc.partial-" + living + "-a1B2c3",  // a save still running
+      ".2.nc.partial-" + own + "-a1B2c3",     // this program's own
+      "1.nc.partial-" + dead + "-a1B2c3",     // no leading dot
+      ".1.nc.partial-" + dead + "-a1B2c",     // five letters
+      ".1.nc.partial-" + dead + "-a1B2c3.bak",
+      ".1.nc.partial-" + dead + "-a1B_c3",
+      ".partial-" + dead + "-a1B2c3",  // no name
+      "1.nc",
+      "notes.txt"};
+  for (const auto& names : {stale, kept}) {
+    for (const std::string& name : names) ASSERT_TRUE(disk.writeFile(dir / name, "x")) << name;
+  }
+  fs::create_directory(dir / (".3.nc.partial-" + dead + "-a1B2c3"));  // a folder
+  disk.removeStaleTemporaries(dir.path());
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  EXPECT_TRUE(fs::is_directory(dir / (".3.nc.partial-" + dead + "-a1B2c3")));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ std::string emptyFontMessage(const std::string& path) {
 }  // namespace
 
 void FontDocument::opened(std::filesystem::path path, const core::GlyphTable& font) {
+  // A save of this font killed half-way left its temporary file beside it.
+  files_.removeStaleTemporaries(path.parent_path().empty() ? "." : path.parent_path());
   path_ = std::move(path);
   savedLines_ = font.lines();
 }

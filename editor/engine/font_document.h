@@ -21,7 +21,8 @@ class FontDocument {
   FontDocument(core::FileSystem& files, EditorDialogs& dialogs)
       : files_(files), dialogs_(dialogs) {}
 
-  // The store was loaded from path; that content counts as saved.
+  // The store was loaded from path; that content counts as saved. The temporary files of saves
+  // killed half-way in its folder are removed.
   void opened(std::filesystem::path path, const core::GlyphTable& font);
   // The store differs from what was last opened or saved.
   bool isModified(const core::GlyphTable& font) const { return font.lines() != savedLines_; }

@@ -39,6 +39,15 @@ TEST_F(FontDocumentTest, TitleNamesTheFileAndMarksUnsavedChanges) {
   EXPECT_FALSE(document.isModified(font));
 }
 
+// The folder of a font opened or saved loses the temporary files of saves killed half-way.
+TEST_F(FontDocumentTest, CleansTheFolderOfEveryFontItOpensOrSaves) {
+  files.addFolder("/other");
+  document.opened(folder / "tiny.shom", font);
+  dialogs.savePaths = {"/other/copy.shom"};
+  EXPECT_TRUE(document.saveAs(font));
+  EXPECT_EQ(files.cleanedFolders(), (std::vector<std::string>{"/fonts", "/other"}));
+}
+
 TEST_F(FontDocumentTest, SaveWritesTheOpenedFileWithoutAsking) {
   const fs::path path = folder / "font.shom";
   files.addFile(path, "a much longer old content\r\n\r\n\r\n");

@@ -55,6 +55,14 @@ TEST(FileFaults, AFullDiskAtAFullCanvasKeepsThatCanvas) {
   EXPECT_EQ(writer.runState(), RunState::Stopped);
 }
 
+// A save killed half-way (kill -9, power loss) leaves its temporary file in the folder it wrote.
+TEST(FileFaults, StartRemovesWhatKilledSavesLeftInTheFoldersItWrites) {
+  WriterHarness h;
+  h.start();
+  EXPECT_EQ(h.files.cleanedFolders(),
+            (std::vector<std::string>{h.home.string(), (h.home / "G-c").string()}));
+}
+
 TEST(FileFaults, AnOutputFolderThatIsAFileIsReported) {
   WriterHarness h;
   h.files.removeFolder(h.home / "G-c");

@@ -12,6 +12,10 @@ Writer::~Writer() = default;
 
 void Writer::start(MissingSettings missing) {
   RunLoop& p = *runLoop_;
+  // What a save killed half-way left behind in the folders the writer writes.
+  for (const auto& folder : {p.env.programFolder.path(), p.env.programFolder.outputFolder()}) {
+    p.env.files.removeStaleTemporaries(folder);
+  }
   p.settingsFile.open(missing);
   p.settings.loadSettings();
   p.eraseRequested();

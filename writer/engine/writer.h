@@ -23,8 +23,9 @@ class Writer {
   explicit Writer(WriterEnvironment environment);
   ~Writer();
 
-  // Start-up: settings, layout reset, position reset, first line, Stopped, pen codes and the
-  // auto-save flag, the default font, numbering from 0. The folder watch is the window's.
+  // Start-up: the temporary files of killed saves removed, settings, layout reset, position
+  // reset, first line, Stopped, pen codes and the auto-save flag, the default font, numbering
+  // from 0. The folder watch is the window's.
   void start(MissingSettings missing = MissingSettings::Leave);
 
   // The user's actions.
