@@ -95,7 +95,7 @@ struct CollectingListener : writer::TextWalkerListener {
   }
   void textEnded() override { ++ends; }
   void textEdited(const std::string&) override { fuzz::fail("a load is not an edit"); }
-  void textReplaced(const std::string&) override { ++replaced; }
+  void textReplaced(std::string_view) override { ++replaced; }
   std::string walked;
   int ends = 0;
   int replaced = 0;
@@ -115,11 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CollectingListener listener;
   const testing_support::MemoryFileSystem files;
-  writer::TextWalker walker(files, listener);
+  writer::ImmediateTextFileReader reader(files);
+  writer::TextWalker walker(reader, listener);
   walker.loadText(bytes);
   fuzz::check(walker.text() == decoded && listener.replaced == 1,
               "a load replaces the content with the decoded bytes up to the first NUL");
-  fuzz::check(walker.walkText() == walk, "the walker's walk text");
+  fuzz::check(walker.walkLength() == walk.size(), "the walker's walk length");
   for (std::size_t step = 0; step <= walk.size(); ++step) walker.step();
   fuzz::check(listener.walked == walk && listener.ends == 1 && walker.position() == 0,
               "n characters, then the end of the text");

@@ -27,6 +27,7 @@
 #include "writer/app/output_list_model.h"
 #include "writer/app/preview_surface.h"
 #include "writer/app/status_area.h"
+#include "writer/app/threaded_text_reader.h"
 
 namespace writer {
 namespace {
@@ -87,8 +88,12 @@ constexpr std::array<SettingControl, 5> kSettingControls{{
     {"canvasHeightField", "400", QRect(460, 63, 45, 20)},
 }};
 
+// The part of a text the text area shows: a widget laying out a long text would hold up the
+// window for seconds and take many times the text's memory.
+constexpr std::size_t kShownBytes = 256 * 1024;
+
 // The widget shows a line break for each CR LF, lone CR or lone LF of the bytes.
-QString textAreaText(const std::string& bytes) {
+QString textAreaText(std::string_view bytes) {
   QString text = qtsupport::fromCp1251(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -128,15 +133,19 @@ MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment
   statusArea_ = new StatusArea(this);
   progressField_ = statusArea_->addField("progressField");
   missingCharactersField_ = statusArea_->addField("missingCharactersField");
+  largeTextField_ = statusArea_->addField("largeTextField");
 
   // Files dropped anywhere on the window are texts for the text area, never content for the
   // widget under the mouse.
   for (QWidget* child : findChildren<QWidget*>()) child->setAcceptDrops(false);
   setAcceptDrops(true);
 
-  writer_ = std::make_unique<Writer>(WriterEnvironment{environment.scheduler, environment.dialogs,
-                                                       *preview_, environment.files, *this,
-                                                       environment.programFolder});
+  textReader_ = std::make_unique<ThreadedTextReader>(environment.files);
+  WriterEnvironment writerEnvironment{
+      environment.scheduler,    environment.dialogs, *preview_, environment.files, *this,
+      environment.programFolder};
+  writerEnvironment.textReader = textReader_.get();
+  writer_ = std::make_unique<Writer>(std::move(writerEnvironment));
   connectControls();
   addShortcuts();
   sinceStart_.start();
@@ -151,8 +160,9 @@ MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment
 }
 
 MainWindow::~MainWindow() {
-  // The watch hands its additions to the writer: it goes first.
+  // The watch and the reader hand their results to the writer: they go first.
   folderWatch_.reset();
+  textReader_.reset();
 }
 
 void MainWindow::buildTextPanel() {
@@ -324,9 +334,19 @@ void MainWindow::outputLinesRemoved(std::size_t count) { outputModel_->removeFir
 
 void MainWindow::outputCleared() { outputModel_->clear(); }
 
-void MainWindow::textAreaReplaced(const std::string& bytes) {
+// A long text is shown in part and cannot be edited there; the writer walks all of it.
+void MainWindow::textAreaReplaced(std::string_view bytes) {
+  const bool large = bytes.size() > kShownBytes;
   const QSignalBlocker blocker(textArea_);
-  textArea_->setPlainText(textAreaText(bytes));
+  textArea_->setPlainText(textAreaText(bytes.substr(0, kShownBytes)));
+  textArea_->setReadOnly(large);
+  const QString megabytes = QString::number(static_cast<double>(bytes.size()) / 1e6, 'f', 1);
+  largeTextField_->setText(
+      large ? QStringLiteral("Длинный текст (%1 МБ): в поле только его начало, правка выключена   "
+                             "A long text (%1 MB): the text area shows its beginning and "
+                             "cannot be edited")
+                  .arg(megabytes)
+            : QString());
 }
 
 void MainWindow::settingTextChanged(SettingField field, const std::string& text,

@@ -31,6 +31,7 @@ class HelpLink;
 class OutputListModel;
 class PreviewSurface;
 class StatusArea;
+class ThreadedTextReader;
 
 // What the window is built on; the references must outlive it.
 struct MainWindowEnvironment {
@@ -79,7 +80,7 @@ class MainWindow : public QWidget, private WriterView {
   void outputLineAppended(std::string_view line) override;
   void outputLinesRemoved(std::size_t count) override;
   void outputCleared() override;
-  void textAreaReplaced(const std::string& bytes) override;
+  void textAreaReplaced(std::string_view bytes) override;
   void settingTextChanged(SettingField field, const std::string& text, std::size_t caret) override;
   void penCodesLoaded(const std::string& penDown, const std::string& penUp) override;
   void saveButtonVisibilityChanged(bool visible) override;
@@ -110,9 +111,11 @@ class MainWindow : public QWidget, private WriterView {
   StatusArea* statusArea_ = nullptr;
   QLabel* progressField_ = nullptr;
   QLabel* missingCharactersField_ = nullptr;
+  QLabel* largeTextField_ = nullptr;
   QTimer* progressTimer_ = nullptr;
   QElapsedTimer sinceStart_;
   ProgressReport progressReport_;
+  std::unique_ptr<ThreadedTextReader> textReader_;
   std::unique_ptr<Writer> writer_;
   std::unique_ptr<FolderWatch> folderWatch_;
 };

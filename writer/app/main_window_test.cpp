@@ -18,7 +18,9 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "core/disk_file_system.h"
 #include "core/profile_file.h"
@@ -99,6 +101,26 @@ const std::string kGlyphI = "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G0 Z4|";
 const std::string kWideGlyphI = "G0 X5 Y0 Z4|G1 Z0|G1 X5 Y20|G0 Z4|";
 const std::string kWorkedExampleFile = "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n";
 
+// The disk, noting which thread read each file.
+class ThreadNotingDisk : public core::DiskFileSystem {
+ public:
+  core::FileContent readFile(const fs::path& path) const override {
+    {
+      std::lock_guard lock(mutex_);
+      readers_[path.filename().string()] = std::this_thread::get_id();
+    }
+    return DiskFileSystem::readFile(path);
+  }
+  std::thread::id readerOf(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    return readers_.at(name);
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, std::thread::id> readers_;
+};
+
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -177,7 +199,7 @@ class MainWindowTest : public ::testing::Test {
   QUrl helpAddress = QUrl(QStringLiteral("file:///usr/share/doc/penscribe-help.html"));
   PacingScheduler scheduler;
   ScriptedDialogs dialogs;
-  core::DiskFileSystem disk;
+  ThreadNotingDisk disk;
   std::unique_ptr<MainWindow> window;
 };
 
@@ -441,7 +463,7 @@ TEST_F(MainWindowTest, DroppedFilesFillTheTextAreaInOrderAndAreNeverFonts) {
   open();
 
   EXPECT_TRUE(dropFiles({font, text}));
-  EXPECT_EQ(textArea()->toPlainText(), "I");
+  EXPECT_TRUE(waitUntil([&] { return textArea()->toPlainText() == "I"; }));
   EXPECT_TRUE(dialogs.fontWarnings.empty());  // a loaded file is no edit
   runToEnd();
   EXPECT_EQ(outputFile(1), kWorkedExampleFile);  // drawn with the default font
@@ -453,8 +475,39 @@ TEST_F(MainWindowTest, ALoadedUtf8TextShowsAsUnicodeAndKeepsItsLineFeeds) {
   ASSERT_TRUE(disk.writeFile(text, "Привет\nмир"));
   open();
   EXPECT_TRUE(dropFiles({text}));
+  EXPECT_TRUE(waitUntil([&] { return !window->writer().text().empty(); }));
   EXPECT_EQ(textArea()->toPlainText(), QStringLiteral("Привет\nмир"));
   EXPECT_EQ(window->writer().text(), "\xCF\xF0\xE8\xE2\xE5\xF2\n\xEC\xE8\xF0");
+}
+
+// A text long enough to hold up the window is read on another thread, while the window goes on
+// handling events, and shown in part; the writer has all of it.
+TEST_F(MainWindowTest, ALongTextIsReadOffTheWindowThreadAndShownInPart) {
+  writeSettings();
+  std::string longText;
+  while (longText.size() < 400'000) longText += std::string(98, 'I') + "\r\n";
+  ASSERT_TRUE(disk.writeFile(dir / "long.txt", longText));
+  ASSERT_TRUE(disk.writeFile(dir / "short.txt", "II"));
+  open();
+  type(QStringLiteral("typed"));
+
+  EXPECT_TRUE(dropFiles({dir / "long.txt"}));
+  EXPECT_EQ(window->writer().text(), "typed");  // the drop returned before the text arrived
+  ASSERT_TRUE(waitUntil([&] { return window->writer().text() != "typed"; }));
+  EXPECT_EQ(window->writer().text(), longText);
+  EXPECT_NE(disk.readerOf("long.txt"), std::this_thread::get_id());
+  EXPECT_TRUE(textArea()->isReadOnly());
+  const QString shown = textArea()->toPlainText();
+  EXPECT_LE(shown.size(), 256 * 1024);
+  EXPECT_TRUE(shown.startsWith(QString(98, QLatin1Char('I')) + QLatin1Char('\n')));
+  EXPECT_TRUE(child<QLabel>("largeTextField")->text().contains(QStringLiteral("0.4 MB")));
+
+  // A short text is shown whole and can be edited again.
+  EXPECT_TRUE(dropFiles({dir / "short.txt"}));
+  ASSERT_TRUE(waitUntil([&] { return window->writer().text() == "II"; }));
+  EXPECT_FALSE(textArea()->isReadOnly());
+  EXPECT_EQ(textArea()->toPlainText(), "II");
+  EXPECT_TRUE(child<QLabel>("largeTextField")->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, AQueuedFileRunsWithTheFontInItsName) {

@@ -46,7 +46,8 @@ struct RunLoop : FormulaReporter,
         files(env.programFolder, env.files, env.scheduler, output, headerFooter, env.questions,
               *this, env.view, settings, svg),
         font(env.programFolder, env.files, env.scheduler, env.questions, *this),
-        walker(env.files, *this),
+        immediateReader(env.files),
+        walker(env.textReader != nullptr ? *env.textReader : immediateReader, *this),
         queue(env.programFolder, env.files, env.scheduler, walker, env.questions, *this, env.view,
               *this),
         nextCanvasTimer(env.scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
@@ -87,7 +88,12 @@ struct RunLoop : FormulaReporter,
   // The characters of the text area that the font lacks, told to the view when they change. The
   // emptied text area at the end of a run keeps the last text's count in view.
   void updateMissingCharacters() {
-    std::vector<unsigned char> now = writer::missingCharacters(walker.text(), font.table());
+    std::vector<unsigned char> now;
+    walker.forEachPiece([&](std::string_view piece) {
+      for (const unsigned char code : writer::missingCharacters(piece, font.table())) {
+        if (std::find(now.begin(), now.end(), code) == now.end()) now.push_back(code);
+      }
+    });
     if (now == missing) return;
     missing = std::move(now);
     env.view.missingCharactersChanged(missing);
@@ -102,7 +108,7 @@ struct RunLoop : FormulaReporter,
   // The text in the text area becomes the one the progress counts; a character still being
   // drawn is not done yet.
   void countCharacters() {
-    progress.characterCount = walker.walkText().size();
+    progress.characterCount = walker.walkLength();
     const std::int64_t done = walker.position() - (characterInProgress() ? 1 : 0);
     progress.charactersDone = std::min(progress.characterCount,
                                        static_cast<std::size_t>(std::max<std::int64_t>(0, done)));
@@ -131,7 +137,7 @@ struct RunLoop : FormulaReporter,
     if (queue.length() > 0) queue.advance();
   }
   void textEdited(const std::string& text) override { font.checkFontSelected(text); }
-  void textReplaced(const std::string& text) override {
+  void textReplaced(std::string_view text) override {
     // A finished text, emptied at its end, keeps its counts until the next text arrives.
     if (!text.empty()) countCharacters();
     env.view.textAreaReplaced(text);
@@ -206,6 +212,7 @@ struct RunLoop : FormulaReporter,
   SvgSetting svg;
   OutputFiles files;
   FontLoader font;
+  ImmediateTextFileReader immediateReader;  // when the environment names no reader
   TextWalker walker;
   TextQueue queue;
   std::unique_ptr<core::Timer> nextCanvasTimer;

@@ -53,9 +53,8 @@ TextQueue::TextQueue(const ProgramFolder& programFolder, core::FileSystem& files
                                           queueActive_ = true;
                                           advance();
                                         })),
-      textLoadTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
-        if (!loadText(pendingText_)) advance();
-      })) {}
+      textLoadTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
+                                           [this] { loadText(pendingText_); })) {}
 
 void TextQueue::fileAdded(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -101,13 +100,19 @@ void TextQueue::advance() {
         return;
       }
     }
-    if (loadText(path)) return;
+    loadText(path);
+    return;
   }
 }
 
-bool TextQueue::loadText(const std::string& path) {
+void TextQueue::loadText(const std::string& path) {
   // A file that vanished before its text could be read is skipped: no run on a stale text.
-  if (!walker_.loadTextFile(path)) return false;
+  walker_.loadTextFile(path, [this, path](bool loaded) {
+    if (!loaded || !trashAndRun(path)) advance();
+  });
+}
+
+bool TextQueue::trashAndRun(const std::string& path) {
   if (files_.isFile(path)) {
     const core::TrashOutcome trashed = files_.moveToTrash(path);
     if (trashed.place == core::TrashOutcome::Place::Nowhere) {

@@ -45,9 +45,12 @@ class TextQueue {
 
  private:
   void queueChanged();
-  // Loads the text, moves the file to the trash and starts the run; false when the run was not
-  // started (the file could not be read, or it could not leave the folder).
-  bool loadText(const std::string& path);
+  // Loads the text (perhaps after this call returns), then trashAndRun, or takes the next file
+  // when the text could not be read or the run was not started.
+  void loadText(const std::string& path);
+  // Moves the file whose text is loaded to the trash and starts the run; false when the run was
+  // not started (the file could not leave the folder).
+  bool trashAndRun(const std::string& path);
 
   // Constant after construction.
   const ProgramFolder& programFolder_;

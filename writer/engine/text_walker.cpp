@@ -1,5 +1,7 @@
 #include "writer/engine/text_walker.h"
 
+#include <algorithm>
+
 #include "core/cp1251.h"
 
 namespace writer {
@@ -26,50 +28,60 @@ std::string walkTextOf(std::string_view content) {
   return walk;
 }
 
-const std::string& TextWalker::walkText() {
-  if (walkTextStale_) {
-    walkText_ = walkTextOf(content_);
-    walkTextStale_ = false;
-  }
-  return walkText_;
-}
-
 void TextWalker::step() {
-  const std::string& walk = walkText();
-  const auto length = static_cast<std::int64_t>(walk.size());
+  const auto length = static_cast<std::int64_t>(cursor_.length());
   position_ = position_ + 1;
   if (position_ > length) position_ = 0;
   if (position_ == 0) {
     listener_.textEnded();
-  } else {
-    listener_.characterReady(std::string(1, walk[static_cast<std::size_t>(position_ - 1)]));
+    return;
   }
+  const char character = cursor_.at(static_cast<std::size_t>(position_));
+  content_->passed(cursor_.contentOffset());
+  listener_.characterReady(std::string(1, character));
 }
 
-bool TextWalker::loadTextFile(const std::filesystem::path& path) {
-  auto bytes = files_.readBytes(path);
-  if (!bytes) return false;
-  loadText(*bytes);
-  return true;
+void TextWalker::loadTextFile(const std::filesystem::path& path,
+                              std::function<void(bool loaded)> done) {
+  reader_.read(path, [this, done = std::move(done)](std::unique_ptr<TextBytes> text) {
+    const bool loaded = text != nullptr;
+    if (loaded) replaceText(std::move(text));
+    if (done) done(loaded);
+  });
 }
 
 void TextWalker::loadText(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
-  replaceContent(core::cp1251::decodeTextFile(bytes));
+  replaceText(std::make_unique<StringTextBytes>(core::cp1251::decodeTextFile(bytes)));
 }
 
-void TextWalker::clearText() { replaceContent(std::string()); }
+void TextWalker::replaceText(std::unique_ptr<TextBytes> text) {
+  setContent(std::move(text));
+  listener_.textReplaced(content_->view());
+}
+
+void TextWalker::clearText() { replaceText(std::make_unique<StringTextBytes>(std::string())); }
 
 void TextWalker::editText(std::string text) {
-  content_ = std::move(text);
-  walkTextStale_ = true;
-  if (!content_.empty()) listener_.textEdited(content_);
+  auto edited = std::make_unique<StringTextBytes>(std::move(text));
+  const std::string& kept = edited->string();
+  setContent(std::move(edited));
+  if (!kept.empty()) listener_.textEdited(kept);
 }
 
-void TextWalker::replaceContent(std::string content) {
+void TextWalker::forEachPiece(const std::function<void(std::string_view piece)>& read) const {
+  constexpr std::size_t kPiece = 4 << 20;
+  const std::string_view text = content_->view();
+  for (std::size_t at = 0; at < text.size(); at += kPiece) {
+    read(text.substr(at, kPiece));
+    content_->passed(std::min(text.size(), at + kPiece));
+  }
+}
+
+void TextWalker::setContent(std::unique_ptr<TextBytes> content) {
   content_ = std::move(content);
-  walkTextStale_ = true;
-  listener_.textReplaced(content_);
+  cursor_.reset(content_->view());
+  content_->passed(content_->view().size());
 }
 
 }  // namespace writer

@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
-#include "core/file_system.h"
+#include "writer/engine/text_bytes.h"
+#include "writer/engine/text_file_reader.h"
+#include "writer/engine/walk_cursor.h"
 
 namespace writer {
 
@@ -16,45 +21,50 @@ class TextWalkerListener {
   // The user changed the text area and it is not empty.
   virtual void textEdited(const std::string& text) = 0;
   // The program replaced or emptied the text area.
-  virtual void textReplaced(const std::string& text) = 0;
+  virtual void textReplaced(std::string_view text) = 0;
 };
 
-// The text area's content (Windows-1251 bytes) and the walk over it, one character per step.
+// The text area's content (Windows-1251 bytes) and the walk over it, one character per step. The
+// walk reads the content in place; a long text is never copied.
 class TextWalker {
  public:
-  TextWalker(const core::FileSystem& files, TextWalkerListener& listener)
-      : files_(files), listener_(listener) {}
+  TextWalker(TextFileReader& reader, TextWalkerListener& listener)
+      : reader_(reader), listener_(listener) {}
 
   // Delivers the next character of the walk text, or the end of the text.
   void step();
   void resetPosition() { position_ = 0; }
-  // The file's bytes up to the first NUL become the content (UTF-8 text is converted); a path
-  // that is not a file changes nothing. False when nothing was loaded.
-  bool loadTextFile(const std::filesystem::path& path);
+  // The file's text (its bytes up to the first NUL, UTF-8 converted) becomes the content once
+  // the reader has it, which may be after this call returns; then done, when given, learns
+  // whether it was loaded. A path that is not a readable file changes nothing.
+  void loadTextFile(const std::filesystem::path& path, std::function<void(bool loaded)> done = {});
   // Bytes read elsewhere (standard input) become the content, as a loaded file's would.
   void loadText(std::string_view bytes);
+  // A text already read and converted becomes the content.
+  void replaceText(std::unique_ptr<TextBytes> text);
   void clearText();
   // The user's edit of the text area.
   void editText(std::string text);
 
-  const std::string& text() const { return content_; }
+  std::string_view text() const { return content_->view(); }
+  // Hands the content to read in pieces of a few megabytes, letting each go after it is read.
+  void forEachPiece(const std::function<void(std::string_view piece)>& read) const;
   std::int64_t position() const { return position_; }
-  // Every break (CR LF, or a lone CR) walked as CR LF; a single final break is dropped.
-  const std::string& walkText();
+  // The length of the walk text: every break (CR LF, or a lone CR) walked as CR LF, a single
+  // final break dropped.
+  std::size_t walkLength() const { return cursor_.length(); }
 
  private:
-  void replaceContent(std::string content);
+  void setContent(std::unique_ptr<TextBytes> content);
 
-  const core::FileSystem& files_;
+  TextFileReader& reader_;
   TextWalkerListener& listener_;
-  std::string content_;
+  std::unique_ptr<TextBytes> content_ = std::make_unique<StringTextBytes>(std::string());
   std::int64_t position_ = 0;
-  // The walk text is rebuilt only when the content changed.
-  std::string walkText_;
-  bool walkTextStale_ = false;
+  WalkCursor cursor_;
 };
 
-// The walk text of a content.
+// The walk text of a content, built whole: the definition the walker reads in place.
 std::string walkTextOf(std::string_view content);
 
 }  // namespace writer

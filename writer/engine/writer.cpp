@@ -72,7 +72,7 @@ void Writer::fileAdded(const std::string& path) { runLoop_->queue.fileAdded(path
 RunState Writer::runState() const { return runLoop_->runState; }
 bool Writer::autoSave() const { return runLoop_->autoSaveFlag == 0; }
 OutputList::Lines Writer::outputLines() const { return runLoop_->output.lines(); }
-const std::string& Writer::text() const { return runLoop_->walker.text(); }
+std::string_view Writer::text() const { return runLoop_->walker.text(); }
 const std::string& Writer::settingText(SettingField field) const {
   return runLoop_->settings.text(field);
 }

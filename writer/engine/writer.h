@@ -57,7 +57,7 @@ class Writer {
   RunState runState() const;
   bool autoSave() const;  // "flag avto sohr" is 0
   OutputList::Lines outputLines() const;
-  const std::string& text() const;  // the text area, Windows-1251 bytes
+  std::string_view text() const;  // the text area, Windows-1251 bytes
   const std::string& settingText(SettingField field) const;
   const std::string& penDownCode() const;
   const std::string& penUpCode() const;

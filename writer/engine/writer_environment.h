@@ -6,6 +6,7 @@
 #include "core/scheduler.h"
 #include "writer/engine/preview_painter.h"
 #include "writer/engine/program_folder.h"
+#include "writer/engine/text_file_reader.h"
 #include "writer/engine/writer_questions.h"
 #include "writer/engine/writer_view.h"
 
@@ -26,6 +27,8 @@ struct WriterEnvironment {
   WriterView& view;
   ProgramFolder programFolder;
   CommandEvaluation evaluation = CommandEvaluation::Parsed;
+  // Reads text files for the text area; none: read through files at once.
+  TextFileReader* textReader = nullptr;
 };
 
 }  // namespace writer

@@ -23,7 +23,7 @@ class WriterView {
   virtual void outputLinesRemoved(std::size_t /*count*/) {}
   virtual void outputCleared() {}
   // The text area's content was replaced (a loaded file) or emptied.
-  virtual void textAreaReplaced(const std::string& /*bytes*/) {}
+  virtual void textAreaReplaced(std::string_view /*bytes*/) {}
   // A settings field's text was set by the program (loaded, recomputed, reverted or
   // corrected), with the caret where it belongs.
   virtual void settingTextChanged(SettingField, const std::string& /*text*/,
