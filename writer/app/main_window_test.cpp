@@ -137,9 +137,9 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(disk.writeFile(home / "pysk.ini", text));
   }
 
-  MainWindow& open() {
-    window = std::make_unique<MainWindow>(
-        MainWindowEnvironment{scheduler, dialogs, disk, ProgramFolder(home), helpAddress});
+  MainWindow& open(const fs::path& shippedFolder = {}) {
+    window = std::make_unique<MainWindow>(MainWindowEnvironment{
+        scheduler, dialogs, disk, ProgramFolder(home, shippedFolder), helpAddress});
     window->show();
     return *window;
   }
@@ -270,6 +270,33 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsShowsWhatWasRead) {
   for (const auto& [name, which] : settingFields) {
     EXPECT_EQ(field(name)->text().toStdString(), window->writer().settingText(which)) << name;
   }
+}
+
+TEST_F(MainWindowTest, AMissingSettingsFileGetsTheShippedOne) {
+  const fs::path shipped = dir / "shipped";
+  fs::create_directories(shipped);
+  const std::string initial = "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\n";
+  ASSERT_TRUE(disk.writeFile(shipped / "pysk.ini", initial));
+  open(shipped);
+  EXPECT_EQ(disk.readBytes(home / "pysk.ini"), initial);
+  EXPECT_EQ(field("canvasHeightField")->text(), "400");
+  EXPECT_TRUE(dialogs.problems.empty());
+}
+
+// Settings on which no character fits name themselves once at Start; the run does not start
+// and no next canvas is asked for.
+TEST_F(MainWindowTest, StartNamesTheSettingsThatLeaveNoRoom) {
+  settings["y"] = "10";
+  writeSettings();
+  open();
+  type(QStringLiteral("II"));
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
+  ASSERT_EQ(dialogs.problems.size(), 1u);
+  EXPECT_NE(dialogs.problems[0].find("The canvas cannot take a character: y=10"),
+            std::string::npos);
+  EXPECT_EQ(button("startButton")->text(), "Пуск Start");
+  EXPECT_EQ(window->writer().runState(), RunState::Stopped);
+  EXPECT_TRUE(dialogs.nextCanvas.empty());
 }
 
 TEST_F(MainWindowTest, TheWorkedExampleRunsToItsFile) {

@@ -31,6 +31,30 @@ out=$(printf 'I' | "$penscribe" --batch --home "$home") || fail "stdin run faile
 if "$penscribe" --batch --home "$home" "$home/none.txt" 2>"$home/err"; then fail "missing file passed"; fi
 grep -q "cannot read $home/none.txt" "$home/err" || fail "no message for a missing file"
 
+# A home without G-c/ gets one; what a killed save left beside pysk.ini is removed at start,
+# while a file that only looks like it stays.
+rm -rf "$home/G-c"
+true & dead=$!
+wait "$dead"
+printf 'half' >"$home/.pysk.ini.partial-$dead-a1B2c3"
+printf 'mine' >"$home/.pysk.ini.partial-$dead-notes"
+out=$("$penscribe" --batch --home "$home" "$home/I.txt") || fail "a home without G-c/ failed"
+[ "$out" = "$home/G-c/1.nc" ] || fail "a home without G-c/ wrote '$out'"
+[ ! -e "$home/.pysk.ini.partial-$dead-a1B2c3" ] || fail "a killed save's temporary file stayed"
+[ -e "$home/.pysk.ini.partial-$dead-notes" ] || fail "a file like a temporary one was removed"
+
+# Without settings nothing can be written: the reason on stderr, exit status 1, no file.
+rm -rf "$home/G-c" && mkdir "$home/G-c" && mv "$home/pysk.ini" "$home/settings"
+if "$penscribe" --batch --home "$home" "$home/I.txt" 2>"$home/err"; then fail "no settings passed"; fi
+grep -q "no settings: $home/pysk.ini is missing" "$home/err" || fail "no settings: $(cat "$home/err")"
+printf 'sh=1\r\nx=300\r\ny=400\r\n' >"$home/pysk.ini"
+if "$penscribe" --batch --home "$home" "$home/I.txt" 2>"$home/err"; then fail "no section passed"; fi
+grep -q "has no section \[params\]" "$home/err" || fail "no section: $(cat "$home/err")"
+sed 's/^y=400/y=10/' "$home/settings" >"$home/pysk.ini"
+if "$penscribe" --batch --home "$home" "$home/I.txt" 2>"$home/err"; then fail "a 10-high canvas passed"; fi
+grep -q "The canvas cannot take a character: y=10" "$home/err" || fail "no room: $(cat "$home/err")"
+[ -z "$(ls "$home/G-c")" ] || fail "a run without settings wrote $(ls "$home/G-c")"
+
 # The example text with the default font: every visible character draws at least one stroke.
 rm -rf "$home"/*
 cp -r "$programFolder/Fonts" "$programFolder/pysk.ini" "$home/"
@@ -40,4 +64,4 @@ out=$("$penscribe" --batch --home "$home" "$example")
 strokes=$(grep -c '^G1  Z1 ' "$home/G-c/1.nc")
 visible=$(tr -d ' \r\n' <"$example" | wc -m)
 [ "$strokes" -ge "$visible" ] || fail "$strokes strokes for $visible visible characters"
-echo "batch mode: 3 runs as expected ($strokes strokes for $visible characters of the example)"
+echo "batch mode: 7 runs as expected ($strokes strokes for $visible characters of the example)"

@@ -169,7 +169,15 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   BatchView view(streams.out, progress);
   const ProgramFolder folder(programFolder, sharedFolder);
   Writer writer(WriterEnvironment{clock, questions, preview, disk, view, folder});
+  if (const std::string problem = writer.settingsProblem(); !problem.empty()) {
+    streams.err << "penscribe: no settings: " << problem << "; nothing can be written\n";
+    return 1;
+  }
   writer.start();
+  if (const std::string why = writer.whyNoCharacterFits(); !why.empty()) {
+    streams.err << "penscribe: " << forTerminal(why) << " Nothing can be written.\n";
+    return 1;
+  }
   if (svg) writer.enableSvgForThisRun();
   if (writer.fontLineCount() == 0) {
     streams.err << "penscribe: no font in " << folder.findFont(disk, "1").string()

@@ -22,7 +22,9 @@ struct BatchStreams {
 // programFolder already holds DIR). Each FILE ("-" or none: standard input) is run like a queued
 // text, with the font named in its name; the next canvas is always taken. Prints each file
 // written to out. Returns 0 when all went well, 1 after a missing input, a file that could not
-// be written or a formula failure (which also stops the run), 2 for a wrong command line. Fonts
+// be written or a formula failure (which also stops the run), 1 at once with the reason on err
+// when the settings file gives no settings or no character fits on its canvas, 2 for a wrong
+// command line. Fonts
 // missing from programFolder are taken from the shipped data in sharedFolder (empty: none).
 int runBatch(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
              core::FileSystem& disk, BatchStreams streams,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "writer/engine/writer_harness.h"
@@ -100,6 +101,43 @@ TEST_F(BatchTest, ReportsAnUnwritableOutputFolder) {
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("Could not write"), std::string::npos);
   EXPECT_EQ(result.out, "");
+}
+
+// Without settings, or with a canvas no character fits on, a run would write nothing: the
+// reason goes to stderr and the exit status says it failed; no input is read.
+TEST_F(BatchTest, SaysWhyNothingCanBeWritten) {
+  const std::string settingsFile = path("pysk.ini");
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing", [&] { home_.files.remove(settingsFile); },
+       "no settings: " + settingsFile + " is missing; nothing can be written"},
+      {"unreadable", [&] { home_.files.setUnreadable(settingsFile); },
+       "no settings: " + settingsFile + " cannot be read (Permission denied)"},
+      {"garbled", [&] { write("pysk.ini", std::string("\0\x89\xff\r\n=\r\n", 7)); },
+       "no settings: " + settingsFile + " has no section [params]"},
+      {"section-less", [&] { write("pysk.ini", "sh=1\r\nx=300\r\ny=400\r\n"); },
+       "has no section [params]"},
+      {"empty section", [&] { write("pysk.ini", "[params]\r\n"); },
+       "The canvas cannot take a character: y=0 (the canvas height must be more than 16), x=0 "
+       "(the canvas width must be more than 0). Nothing can be written."},
+      {"low canvas",
+       [&] { write("pysk.ini", "[params]\r\nsh=1\r\nms-int=20\r\nx=300\r\ny=16\r\n"); },
+       "The canvas cannot take a character: y=16 (the canvas height must be more than 16)."},
+  };
+  write("I.txt", "I");
+  for (const Case& c : cases) {
+    write("pysk.ini", testing::initialSettings());  // readable again
+    c.prepare();
+    const BatchRun result = run({path("I.txt")});
+    EXPECT_EQ(result.status, 1) << c.name;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.name;
+    EXPECT_EQ(home_.files.listFolder(home_.home / "G-c"), std::vector<std::string>{}) << c.name;
+  }
 }
 
 TEST_F(BatchTest, AnswersHelpVersionAndWrongOptions) {

@@ -75,4 +75,31 @@ void LineLayout::nextCanvas() {
 
 void LineLayout::canvasHeightChanged(double height) { lineBase_ = height; }
 
+std::string LineLayout::whyNoCharacterFits() {
+  // The first line of a canvas lies one line interval below its top, so its room test sums to
+  // the canvas height.
+  const double height = settings_.canvasHeight().toReal();
+  const double width = settings_.canvasWidth().toReal();
+  std::string russian;
+  std::string english;
+  const auto name = [&](SettingField field, const char* key, const char* inRussian,
+                        const char* inEnglish) {
+    const std::string setting =
+        std::string(russian.empty() ? " " : ", ") + key + "=" + settings_.text(field) + " (";
+    russian += setting + inRussian + ")";
+    english += setting + inEnglish + ")";
+  };
+  if (!(height > 16)) {
+    name(SettingField::CanvasHeight, "y", "высота холста должна быть больше 16",
+         "the canvas height must be more than 16");
+  }
+  if (!(width > 0)) {
+    name(SettingField::CanvasWidth, "x", "ширина холста должна быть больше 0",
+         "the canvas width must be more than 0");
+  }
+  if (english.empty()) return {};
+  return "На холсте нет места ни для одного знака:" + russian +
+         ".\r\nThe canvas cannot take a character:" + english + ".";
+}
+
 }  // namespace writer

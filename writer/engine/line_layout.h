@@ -42,6 +42,11 @@ class LineLayout : private core::GlyphReaderListener {
   void nextCanvas();
   void canvasHeightChanged(double height);
 
+  // Why no character can go on a new canvas, naming the settings to change: a canvas height of
+  // 16 or less fails the room test on every line, a canvas width of 0 or less leaves no point on
+  // it. Empty when a character fits.
+  std::string whyNoCharacterFits();
+
   // The current point: the integer 0 until a first coordinate is placed, reals afterwards.
   const core::Value& absX() const { return absX_; }
   const core::Value& absY() const { return absY_; }

@@ -32,6 +32,14 @@ bool layOutUserFolder(const fs::path& folder, const fs::path& shared) {
   return !initial || disk.writeFile(settings, *initial).ok();
 }
 
+// A program folder that exists gets its output folder when that is missing: a user who names a
+// folder expects the G-code to arrive in it. A folder that is not there is not made.
+fs::path withOutputFolder(const fs::path& folder) {
+  std::error_code ignored;
+  if (fs::is_directory(folder, ignored)) fs::create_directory(folder / "G-c", ignored);
+  return withSlash(folder);
+}
+
 }  // namespace
 
 fs::path sharedDataFolder(const fs::path& executableFolder) {
@@ -44,10 +52,10 @@ fs::path sharedDataFolder(const fs::path& executableFolder) {
 std::optional<ProgramFolders> chooseProgramFolders(const ProgramFolderSetting& setting,
                                                    std::string& error) {
   const fs::path shared = sharedDataFolder(setting.executableFolder);
-  if (setting.homeOption) return ProgramFolders{withSlash(*setting.homeOption), shared};
+  if (setting.homeOption) return ProgramFolders{withOutputFolder(*setting.homeOption), shared};
   const fs::path ownSettings = setting.executableFolder / "pysk.ini";
   if (core::DiskFileSystem().isFile(ownSettings) && isWritable(ownSettings)) {
-    return ProgramFolders{withSlash(setting.executableFolder), shared};
+    return ProgramFolders{withOutputFolder(setting.executableFolder), shared};
   }
 
   if (setting.userHome.empty()) {

@@ -30,7 +30,8 @@ struct ProgramFolderSetting {
 };
 
 // Chooses the folders: "--home DIR" wins; else the executable's folder when it holds a pysk.ini
-// that can be written (a program folder of its own, like the build folder); else the user's
+// that can be written (a program folder of its own, like the build folder); in both, a missing
+// G-c/ is made when the folder exists. Else the user's
 // folder ~/Penscribe/, laid out when anything is missing: G-c/, dat/, Fonts/ and pysk.ini with
 // the shipped initial settings. Returns nothing, with a message naming the folder in error, when
 // the user's folder cannot be made or written; nothing is written anywhere else then.

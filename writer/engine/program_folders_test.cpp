@@ -66,7 +66,15 @@ TEST_F(ProgramFoldersTest, AFolderWithItsOwnSettingsIsTheProgramFolderUnlessHome
   ASSERT_TRUE(folders) << error;
   EXPECT_EQ(folders->program, (dir / "elsewhere/").string());
   EXPECT_FALSE(fs::exists(userHome / "Penscribe"));
-  EXPECT_FALSE(fs::exists(dir / "elsewhere"));  // --home takes the folder as it is
+  EXPECT_FALSE(fs::exists(dir / "elsewhere"));  // --home makes no folder of its own
+
+  // A named folder without G-c/ gets one for its output.
+  fs::create_directories(dir / "elsewhere");
+  ASSERT_TRUE(choose(dir / "elsewhere")) << error;
+  EXPECT_TRUE(fs::is_directory(dir / "elsewhere/G-c"));
+  fs::remove(bin / "G-c");
+  ASSERT_TRUE(choose()) << error;
+  EXPECT_TRUE(fs::is_directory(bin / "G-c"));
 
   // A portable folder has no share/ beside it: its own folder holds the shipped data.
   fs::remove_all(dir / "prefix/share");

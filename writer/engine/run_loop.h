@@ -58,7 +58,10 @@ struct RunLoop : FormulaReporter,
   // Run control.
   // Pausing and resuming take effect between glyphs: a glyph still being walked, or waiting for
   // the next canvas, is finished first and then takes the next character by itself.
+  // A run on settings that leave no room for a character does not start: the user is told which
+  // settings to change, once, instead of being asked for the next canvas at every character.
   void toggleRunState() {
+    if (runState == RunState::Stopped && refusedForNoRoom()) return;
     runState = runState == RunState::Stopped ? RunState::Running : RunState::Stopped;
     env.view.runStateChanged(runState);
     if (runState == RunState::Running) {
@@ -84,6 +87,12 @@ struct RunLoop : FormulaReporter,
   }
   void stopRun() {
     if (runState == RunState::Running) toggleRunState();
+  }
+  bool refusedForNoRoom() {
+    const std::string why = layout.whyNoCharacterFits();
+    if (why.empty()) return false;
+    env.questions.reportProblem(why);
+    return true;
   }
   // The characters of the text area that the font lacks, told to the view when they change. The
   // emptied text area at the end of a run keeps the last text's count in view.
@@ -147,6 +156,11 @@ struct RunLoop : FormulaReporter,
   // LayoutListener.
   void newLineNeeded() override { layout.newLine(); }
   void canvasFull(const core::Value& roomSum) override {
+    // Settings changed during the run so that no character fits a new canvas either.
+    if (refusedForNoRoom()) {
+      stopRun();
+      return;
+    }
     if (!env.questions.confirmNextCanvas("Следующий холст\r\nThe next canvas", roomSum.toText())) {
       return;  // the run stays Running and takes no character until Start is pressed twice
     }

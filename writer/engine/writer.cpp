@@ -85,6 +85,8 @@ std::size_t Writer::queueLength() const { return runLoop_->queue.length(); }
 RunProgress Writer::progress() const { return runLoop_->progress; }
 std::size_t Writer::fontLineCount() const { return runLoop_->font.table().lineCount(); }
 bool Writer::alsoSvg() const { return runLoop_->svg.enabled(); }
+std::string Writer::settingsProblem() const { return runLoop_->settingsFile.problem(); }
+std::string Writer::whyNoCharacterFits() { return runLoop_->layout.whyNoCharacterFits(); }
 const std::vector<unsigned char>& Writer::missingCharacters() const { return runLoop_->missing; }
 
 }  // namespace writer

@@ -68,6 +68,11 @@ class Writer {
   std::size_t fontLineCount() const;
   RunProgress progress() const;
   bool alsoSvg() const;
+  // Why the settings file gives no settings (missing, unreadable, no section "params"); empty
+  // when it does.
+  std::string settingsProblem() const;
+  // Why no character can go on a canvas with the settings as they are; empty when one fits.
+  std::string whyNoCharacterFits();
   // The characters of the text area (or of the last text run) that the font lacks, each once.
   const std::vector<unsigned char>& missingCharacters() const;
 

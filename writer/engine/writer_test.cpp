@@ -114,6 +114,49 @@ TEST(Writer, CancelOnTheNextCanvasHoldsTheRun) {
   EXPECT_EQ(writer.runState(), RunState::Stopped);
 }
 
+// Settings on which no character fits (a section without values, a canvas 16 high) would ask
+// for the next canvas at every character: Start names them once and the run does not start.
+TEST(Writer, NamesTheSettingsThatLeaveNoRoomInsteadOfAskingForEveryCanvas) {
+  WriterHarness h(
+      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=0\r\ny=16\r\nkod-opus=Z1\r\n"
+      "kod-pod=Z4\r\n");
+  Writer& writer = h.start();
+  h.run("I\nI\nI");
+  ASSERT_EQ(h.questions.log.size(), 1u);
+  EXPECT_NE(h.questions.log[0].find("The canvas cannot take a character: y=16 (the canvas height "
+                                    "must be more than 16), x=0 (the canvas width must be more "
+                                    "than 0)."),
+            std::string::npos)
+      << h.questions.log[0];
+  EXPECT_EQ(writer.runState(), RunState::Stopped);
+  EXPECT_EQ(writer.text(), "I\nI\nI");  // the text waits for better settings
+
+  writer.editSetting(SettingField::CanvasWidth, "300", 3);
+  writer.editSetting(SettingField::CanvasHeight, "40", 2);
+  writer.erase();
+  writer.toggleRunState();
+  h.clock.runUntilIdle();
+  // Two lines fit the canvas 40 high; the third 'I' asks for the next one, and nothing else.
+  EXPECT_EQ(h.questions.log.size(), 2u);
+  EXPECT_EQ(h.questions.log[1], "next canvas [0]");
+  EXPECT_EQ(h.file("2.nc"), "G0  X2 Y20 Z4 \r\nG1  Z1 \r\nG1  X2 Y30 \r\nG0  Z4 \r\n");
+}
+
+// The canvas made too low during a run: the next full canvas stops the run with the same words.
+TEST(Writer, ACanvasMadeTooLowDuringARunStopsItAtTheNextFullCanvas) {
+  WriterHarness h;
+  Writer& writer = h.start();
+  writer.editText("I\nI\nI\nI");
+  writer.toggleRunState();
+  h.clock.advanceBy(milliseconds(2));
+  writer.editSetting(SettingField::CanvasHeight, "10", 2);
+  h.clock.runUntilIdle();
+  ASSERT_EQ(h.questions.log.size(), 1u);
+  EXPECT_NE(h.questions.log[0].find("y=10"), std::string::npos);
+  EXPECT_EQ(writer.runState(), RunState::Stopped);
+  EXPECT_FALSE(writer.outputLines().empty());  // what was drawn stays listed
+}
+
 TEST(Writer, PauseFinishesTheCurrentGlyph) {
   WriterHarness h;
   Writer& writer = h.start();
