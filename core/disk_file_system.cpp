@@ -77,7 +77,7 @@ FileStatus findTarget(const fs::path& path, Target& target) {
   return FileStatus::success();
 }
 
-// A complete, flushed temporary file beside a target, removed again unless it is renamed.
+// A complete temporary file beside a target, removed again unless it is renamed or released.
 class Temporary {
  public:
   explicit Temporary(const Target& target) {
@@ -106,8 +106,9 @@ class Temporary {
   // Why the temporary file could not be made.
   int creationError() const { return error_; }
 
-  FileStatus fill(std::string_view bytes) {
-    const bool written = writeAll(fd_, bytes) && ::fsync(fd_) == 0;
+  // The bytes, flushed to the disk unless flush is false.
+  FileStatus fill(std::string_view bytes, bool flush) {
+    const bool written = writeAll(fd_, bytes) && (!flush || ::fsync(fd_) == 0);
     const int reason = errno;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
@@ -122,6 +123,12 @@ class Temporary {
     }
     created_ = false;
     return FileStatus::success();
+  }
+
+  // The file stays; its path is the caller's to rename or remove.
+  fs::path release() {
+    created_ = false;
+    return path_;
   }
 
  private:
@@ -214,6 +221,10 @@ FileContent DiskFileSystem::readFile(const fs::path& path) const {
   return content;
 }
 
+DiskFileSystem::~DiskFileSystem() {
+  for (const Waiting& waiting : waiting_) ::unlink(waiting.temporary.c_str());
+}
+
 FileStatus DiskFileSystem::writeFile(const fs::path& path, std::string_view bytes) {
   Target target;
   if (FileStatus found = findTarget(path, target); !found) return found;
@@ -222,7 +233,12 @@ FileStatus DiskFileSystem::writeFile(const fs::path& path, std::string_view byte
     if (target.exists) return writeInPlace(target.path, bytes);
     return cannotCreateBeside(temporary);
   }
-  if (FileStatus filled = temporary.fill(bytes); !filled) return filled;
+  const bool together = flushing_ == Flushing::Together;
+  if (FileStatus filled = temporary.fill(bytes, !together); !filled) return filled;
+  if (together) {
+    waiting_.push_back({temporary.release(), path, target.path, false});
+    return FileStatus::success();
+  }
   return temporary.renameOver(target.path);
 }
 
@@ -231,7 +247,14 @@ Replacement DiskFileSystem::replaceFile(const fs::path& path, std::string_view b
   if (FileStatus found = findTarget(path, target); !found) return {found, std::nullopt};
   Temporary temporary(target);
   if (!temporary.created()) return {cannotCreateBeside(temporary), std::nullopt};
-  if (FileStatus filled = temporary.fill(bytes); !filled) return {filled, std::nullopt};
+  const bool together = flushing_ == Flushing::Together;
+  if (FileStatus filled = temporary.fill(bytes, !together); !filled) {
+    return {filled, std::nullopt};
+  }
+  if (together) {
+    waiting_.push_back({temporary.release(), path, target.path, true});
+    return {FileStatus::success(), std::nullopt};
+  }
   std::optional<TrashOutcome> earlier;
   if (target.exists) {
     earlier = moveToTrash(target.path);
@@ -242,6 +265,51 @@ Replacement DiskFileSystem::replaceFile(const fs::path& path, std::string_view b
     }
   }
   return {temporary.renameOver(target.path), earlier};
+}
+
+std::vector<WriteProblem> DiskFileSystem::completeWrites() {
+  std::vector<WriteProblem> problems;
+  if (waiting_.empty()) return problems;
+  // One sync per file system flushes every waiting file; a failed sync names them all.
+  std::vector<fs::path> synced;
+  std::string syncFailure;
+  for (const Waiting& waiting : waiting_) {
+    const fs::path folder = waiting.temporary.parent_path();
+    if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+    synced.push_back(folder);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) syncFailure = errorText(errno);
+    if (fd >= 0) ::close(fd);
+  }
+  for (const Waiting& waiting : waiting_) {
+    const auto fail = [&](std::string reason) {
+      ::unlink(waiting.temporary.c_str());
+      problems.push_back({waiting.path, std::move(reason)});
+    };
+    if (!syncFailure.empty()) {
+      fail("cannot flush the file: " + syncFailure);
+      continue;
+    }
+    struct stat info {};
+    if (waiting.replaces && ::lstat(waiting.target.c_str(), &info) == 0) {
+      const TrashOutcome earlier = moveToTrash(waiting.target);
+      if (earlier.place == TrashOutcome::Place::Nowhere) {
+        fail("the earlier file could not be moved to the trash: " + earlier.reason);
+        continue;
+      }
+      if (earlier.place == TrashOutcome::Place::Beside) {
+        problems.push_back({waiting.path,
+                            "no trash could take the earlier file (" + earlier.reason +
+                                "); it is kept as " + earlier.keptAs.string(),
+                            true});
+      }
+    }
+    if (::rename(waiting.temporary.c_str(), waiting.target.c_str()) != 0) {
+      fail("cannot replace the file: " + errorText(errno));
+    }
+  }
+  waiting_.clear();
+  return problems;
 }
 
 std::vector<std::string> DiskFileSystem::listFolder(const fs::path& folder) const {

@@ -9,6 +9,17 @@ namespace core {
 // freedesktop.org trash of the user the environment names.
 class DiskFileSystem : public FileSystem {
  public:
+  // When the temporary files are flushed: each before it takes its name, or many together by
+  // completeWrites(), which costs one sync instead of one per file. Either way a file takes its
+  // name only complete and flushed, and an earlier file goes to the trash only then.
+  enum class Flushing { EachFile, Together };
+
+  explicit DiskFileSystem(Flushing flushing = Flushing::EachFile) : flushing_(flushing) {}
+  // Temporary files still waiting for completeWrites() are removed.
+  ~DiskFileSystem() override;
+  DiskFileSystem(const DiskFileSystem&) = delete;
+  DiskFileSystem& operator=(const DiskFileSystem&) = delete;
+
   bool isFile(const std::filesystem::path& path) const override;
   FileContent readFile(const std::filesystem::path& path) const override;
   FileStatus writeFile(const std::filesystem::path& path, std::string_view bytes) override;
@@ -17,6 +28,18 @@ class DiskFileSystem : public FileSystem {
   FileStatus removeFile(const std::filesystem::path& path) override;
   void removeStaleTemporaries(const std::filesystem::path& folder) override;
   TrashOutcome moveToTrash(const std::filesystem::path& path) override;
+  std::vector<WriteProblem> completeWrites() override;
+
+ private:
+  // A complete temporary file that takes its target's name at the next completeWrites().
+  struct Waiting {
+    std::filesystem::path temporary;
+    std::filesystem::path path;    // as the write named it
+    std::filesystem::path target;  // the file it reaches through links
+    bool replaces = false;         // an earlier file at the target goes to the trash first
+  };
+  const Flushing flushing_;
+  std::vector<Waiting> waiting_;
 };
 
 }  // namespace core

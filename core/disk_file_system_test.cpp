@@ -182,5 +182,38 @@ TEST_F(DiskWriteTest, WritesInPlaceInAReadOnlyFolderAndHonoursPermissions) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
 }
 
+// Files flushed together wait complete beside their targets and take their names, in order,
+// only at completeWrites(); one that cannot is reported there, and nothing waits afterwards.
+TEST_F(DiskFileSystemTest, FilesFlushedTogetherTakeTheirNamesWhenCompleted) {
+  DiskFileSystem together(DiskFileSystem::Flushing::Together);
+  ASSERT_TRUE(together.writeFile(dir / "1.nc", "old\r\n"));
+  ASSERT_TRUE(together.completeWrites().empty());
+  ASSERT_TRUE(together.writeFile(dir / "1.nc", "first\r\n"));
+  ASSERT_TRUE(together.replaceFile(dir / "2.nc", "second\r\n").status);
+  ASSERT_TRUE(together.writeFile(dir / "3.nc", "third\r\n"));
+  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "old\r\n");
+  EXPECT_FALSE(disk.isFile(dir / "2.nc"));
+  EXPECT_EQ(entries(), 4u);            // 1.nc and three temporary files
+  fs::create_directory(dir / "3.nc");  // the name is taken meanwhile
+
+  const std::vector<WriteProblem> problems = together.completeWrites();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].path, dir / "3.nc");
+  EXPECT_FALSE(problems[0].written);
+  EXPECT_FALSE(problems[0].reason.empty());
+  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "first\r\n");
+  EXPECT_EQ(disk.readBytes(dir / "2.nc"), "second\r\n");
+  EXPECT_EQ(entries(), 3u);  // no temporary file is left
+  EXPECT_TRUE(together.completeWrites().empty());
+}
+
+TEST_F(DiskFileSystemTest, FilesStillWaitingAreRemovedWithTheFileSystem) {
+  {
+    DiskFileSystem together(DiskFileSystem::Flushing::Together);
+    ASSERT_TRUE(together.writeFile(dir / "1.nc", "x"));
+  }
+  EXPECT_EQ(entries(), 0u);
+}
+
 }  // namespace
 }  // namespace core

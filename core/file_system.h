@@ -59,6 +59,13 @@ struct Replacement {
   std::optional<TrashOutcome> earlier;
 };
 
+// What went wrong when a write reported done took its name in the end.
+struct WriteProblem {
+  std::filesystem::path path;  // as the write named it
+  std::string reason;
+  bool written = false;  // the file took its name all the same (the earlier one went elsewhere)
+};
+
 // Everything the programs do with files, behind one interface: the engines take it by
 // reference, the programs give them the disk, tests an in-memory fake that fails on demand.
 // Every write goes through symlinks to their target, honours the target's write protection and
@@ -96,6 +103,11 @@ class FileSystem {
   // Moves the file to the desktop's trash without asking; when no trash can take it, renames it
   // beside itself under a backup name.
   virtual TrashOutcome moveToTrash(const std::filesystem::path& path) = 0;
+
+  // A file system that flushes many written files together (DiskFileSystem's Flushing::Together)
+  // gives the files written since the last call their names now; returns the writes that
+  // failed at this last step. Elsewhere every write is complete when it returns.
+  virtual std::vector<WriteProblem> completeWrites() { return {}; }
 
   // The bytes of the file, or nothing when it is missing or cannot be read.
   std::optional<std::string> readBytes(const std::filesystem::path& path) const {

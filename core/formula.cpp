@@ -222,7 +222,8 @@ FormulaFailure failureAt(FormulaFailure::Kind kind, std::string_view text, const
 struct Formula::Parsed {
   std::vector<Step> program;
   std::optional<FormulaFailure> syntaxError;
-  // Reused by every evaluation, so an evaluation allocates nothing.
+  // Reused by every evaluation, so an evaluation allocates nothing; the stack is as deep as the
+  // program ever needs.
   std::vector<std::optional<double>> argumentCache;
   std::vector<double> stack;
 };
@@ -238,9 +239,27 @@ Formula::~Formula() = default;
 Formula::Formula(Formula&&) noexcept = default;
 Formula& Formula::operator=(Formula&&) noexcept = default;
 
+Formula::Parsed& Formula::parsed() {
+  if (!parsed_) {
+    parsed_ = std::make_unique<Parsed>();
+    const std::vector<Token> tokens = tokenize(text_);
+    if (auto offending = Parser(tokens, argumentCount_, parsed_->program).parse()) {
+      parsed_->syntaxError = failureAt(FormulaFailure::Kind::Syntax, text_, *offending);
+    }
+    // Every step pushes at most one value, so the program's length bounds the stack.
+    parsed_->stack.resize(parsed_->program.size() + 1);
+  }
+  return *parsed_;
+}
+
 Formula::Outcome Formula::evaluate(std::span<const Value> arguments) {
+  // A text argument is parsed once however often the formula names it.
+  auto& cache = parsed().argumentCache;
+  cache.assign(static_cast<std::size_t>(argumentCount_), std::nullopt);
   return run([&](std::size_t index) {
-    return index < arguments.size() ? arguments[index].toReal() : 0.0;
+    auto& cached = cache[index];
+    if (!cached) cached = index < arguments.size() ? arguments[index].toReal() : 0.0;
+    return *cached;
   });
 }
 
@@ -250,21 +269,16 @@ Formula::Outcome Formula::evaluate(std::span<const double> arguments) {
 
 template <typename ReadArgument>
 Formula::Outcome Formula::run(ReadArgument readArgument) {
-  if (!parsed_) {
-    parsed_ = std::make_unique<Parsed>();
-    const std::vector<Token> tokens = tokenize(text_);
-    if (auto offending = Parser(tokens, argumentCount_, parsed_->program).parse()) {
-      parsed_->syntaxError = failureAt(FormulaFailure::Kind::Syntax, text_, *offending);
-    }
+  parsed();
+  if (parsed_->syntaxError) {
+    lastResult_ = Value();
+    return *parsed_->syntaxError;
   }
-  lastResult_ = Value();
-  if (parsed_->syntaxError) return *parsed_->syntaxError;
 
-  auto& argumentCache = parsed_->argumentCache;
-  argumentCache.assign(static_cast<std::size_t>(argumentCount_), std::nullopt);
-  auto& stack = parsed_->stack;
-  stack.clear();
+  double* const stack = parsed_->stack.data();
+  std::size_t depth = 0;
   const auto calculationError = [&](const Token& token) {
+    lastResult_ = Value();
     return failureAt(FormulaFailure::Kind::Calculation, text_, token);
   };
   for (const Step& step : parsed_->program) {
@@ -273,17 +287,12 @@ Formula::Outcome Formula::run(ReadArgument readArgument) {
     if (token.kind == Token::Kind::Number) {
       result = token.number;
     } else if (token.kind == Token::Kind::Argument) {
-      auto& cached = argumentCache[static_cast<std::size_t>(token.argument - 1)];
-      if (!cached) cached = readArgument(static_cast<std::size_t>(token.argument - 1));
-      result = *cached;
+      result = readArgument(static_cast<std::size_t>(token.argument - 1));
     } else if (step.unary) {
-      result = -stack.back();
-      stack.pop_back();
+      result = -stack[--depth];
     } else {
-      const double right = stack.back();
-      stack.pop_back();
-      const double left = stack.back();
-      stack.pop_back();
+      const double right = stack[--depth];
+      const double left = stack[--depth];
       switch (token.kind) {
         case Token::Kind::Plus:
           result = left + right;
@@ -301,9 +310,9 @@ Formula::Outcome Formula::run(ReadArgument readArgument) {
       }
     }
     if (!std::isfinite(result)) return calculationError(token);
-    stack.push_back(result);
+    stack[depth++] = result;
   }
-  const double value = stack.back();
+  const double value = stack[depth - 1];
   lastResult_ = resultKind_ == ResultKind::Integer ? Value(roundHalfEven(value)) : Value(value);
   return lastResult_;
 }

@@ -54,8 +54,10 @@ class Formula {
  private:
   template <typename ReadArgument>
   Outcome run(ReadArgument readArgument);
-
+  // The program, parsed at the first use.
   struct Parsed;
+  Parsed& parsed();
+
   // Constant after construction.
   std::string text_;
   int argumentCount_;

@@ -223,9 +223,9 @@ double parseReal(std::string_view text) {
 
 std::int32_t roundHalfEven(double value) {
   if (std::isnan(value)) return 0;
-  double rounded = std::floor(value);
-  const double fraction = value - rounded;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2) != 0)) rounded += 1;
+  // nearbyint rounds in the current mode, which the programs never change from to-nearest,
+  // ties to even; it is one instruction where floor, a subtraction and fmod were several.
+  const double rounded = std::nearbyint(value);
   constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
   constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
   if (rounded <= kLowest) return std::numeric_limits<std::int32_t>::min();

@@ -53,8 +53,9 @@ int main(int argc, char* argv[]) {
     std::cerr << "penscribe: " << error << "\n" << writer::batchUsage();
     return 2;
   }
-  core::DiskFileSystem disk;
   if (commandLine->batch) {
+    // Many files in a row are flushed together, with one sync instead of one per file.
+    core::DiskFileSystem disk(core::DiskFileSystem::Flushing::Together);
     const QCoreApplication application(argc, argv);
     writer::BatchStreams streams{std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
     if (commandLine->aboutOnly) return writer::runBatch(arguments, {}, disk, streams);
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
     return writer::runBatch(arguments, folders->program, disk, streams, folders->shared);
   }
 
+  core::DiskFileSystem disk;
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop::kPenscribeId));
   const auto folders = chooseFolders(*commandLine, error);

@@ -1,5 +1,6 @@
 #include "writer/batch/batch_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -74,19 +75,49 @@ class NoPreview : public PreviewPainter {
   void drawSegment(Pixel, Pixel) override {}
   void fillBackground() override {}
   void requestRepaint() override {}
+  bool showsStrokes() const override { return false; }
 };
 
+// Prints each file written once it has its name. A file system that flushes files together
+// names them at completeWrites(), at least once a second and at the end of every text; a
+// problem met then is reported like any other.
 class BatchView : public WriterView {
  public:
-  BatchView(std::ostream& out, TerminalProgress& progress) : out_(out), progress_(progress) {}
-  void outputFileWritten(const std::filesystem::path& path) override {
-    progress_.clear();
-    out_ << path.string() << "\n";
+  BatchView(core::FileSystem& files, std::ostream& out, BatchQuestions& questions,
+            TerminalProgress& progress)
+      : files_(files), out_(out), questions_(questions), progress_(progress) {}
+  void outputFileWritten(const std::filesystem::path& path) override { written_.push_back(path); }
+
+  void completeWrites() {
+    const std::vector<core::WriteProblem> problems = files_.completeWrites();
+    lastCompleted_ = std::chrono::steady_clock::now();
+    for (const core::WriteProblem& problem : problems) {
+      questions_.reportProblem("Could not write " + problem.path.string() + " (" + problem.reason +
+                               ").");
+    }
+    for (const std::filesystem::path& path : written_) {
+      const bool failed = std::any_of(problems.begin(), problems.end(), [&](const auto& problem) {
+        return problem.path == path && !problem.written;
+      });
+      if (failed) continue;
+      progress_.clear();
+      out_ << path.string() << "\n";
+    }
+    written_.clear();
+  }
+  void completeWritesEverySecond() {
+    if (std::chrono::steady_clock::now() - lastCompleted_ >= std::chrono::seconds(1)) {
+      completeWrites();
+    }
   }
 
  private:
+  core::FileSystem& files_;
   std::ostream& out_;
+  BatchQuestions& questions_;
   TerminalProgress& progress_;
+  std::vector<std::filesystem::path> written_;  // since the last completeWrites()
+  std::chrono::steady_clock::time_point lastCompleted_ = std::chrono::steady_clock::now();
 };
 
 // Names each character of the text just loaded that the font lacks, once.
@@ -166,7 +197,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   TerminalProgress progress(streams.err, streams.showProgress);
   BatchQuestions questions(streams.err, progress);
   NoPreview preview;
-  BatchView view(streams.out, progress);
+  BatchView view(disk, streams.out, questions, progress);
   const ProgramFolder folder(programFolder, sharedFolder);
   Writer writer(WriterEnvironment{clock, questions, preview, disk, view, folder});
   if (const std::string problem = writer.settingsProblem(); !problem.empty()) {
@@ -204,13 +235,18 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
     writer.toggleRunState();
     // In steps, so that the progress line moves; a step is a few seconds of paced time.
     constexpr std::uint64_t kStep = 4096;
-    while (clock.runUntilIdle(kStep) == kStep) progress.show(writer);
+    while (clock.runUntilIdle(kStep) == kStep) {
+      progress.show(writer);
+      view.completeWritesEverySecond();
+    }
     progress.clear();
+    view.completeWrites();
     if (questions.formulaFailed) return 1;
   }
   if (!writer.autoSave() && !writer.outputLines().empty()) {
     writer.saveOutput();
     clock.runUntilIdle();
+    view.completeWrites();
   }
   return missingInput || questions.problems ? 1 : 0;
 }

@@ -94,6 +94,38 @@ TEST_F(BatchTest, StopsAtAFormulaFailure) {
   EXPECT_EQ(home_.file("1.nc"), "<missing>");
 }
 
+// A file system that names its files only at completeWrites(), and fails there for one of them.
+class FailingCompletion : public testing_support::MemoryFileSystem {
+ public:
+  FailingCompletion(const MemoryFileSystem& files, std::filesystem::path failing)
+      : MemoryFileSystem(files), failing_(std::move(failing)) {}
+  std::vector<core::WriteProblem> completeWrites() override {
+    ++completions;
+    if (!isFile(failing_)) return {};
+    return {{failing_, "No space left on device"}};
+  }
+  int completions = 0;
+
+ private:
+  std::filesystem::path failing_;
+};
+
+TEST_F(BatchTest, PrintsAFileOnlyOnceItHasItsNameAndReportsOneThatCouldNotTakeIt) {
+  write("a.txt", "I");
+  write("b.txt", "I");
+  FailingCompletion files(home_.files, home_.home / "G-c/2.nc");
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status =
+      runBatch({path("a.txt"), path("b.txt")}, home_.home, files, BatchStreams{in, out, err});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out.str(), path("G-c/1.nc") + "\n");
+  EXPECT_EQ(err.str(),
+            "penscribe: Could not write " + path("G-c/2.nc") + " (No space left on device).\n");
+  EXPECT_EQ(files.completions, 2);  // once after each text
+}
+
 TEST_F(BatchTest, ReportsAnUnwritableOutputFolder) {
   home_.files.removeFolder(home_.home / "G-c");
   write("a.txt", "I");

@@ -1,6 +1,7 @@
 // The two ways of evaluating glyph commands give the same run byte for byte: the commands parsed
 // once per font with the settings read as numbers, and the plain way from each command's text.
-// Random fonts with odd commands, settings typed as texts, line breaks and paging.
+// Random fonts with odd commands, settings typed as texts, line breaks and paging; the parsed way
+// also without a picture, as the batch runs it.
 
 #include <gtest/gtest.h>
 
@@ -129,16 +130,22 @@ TEST(CommandEvaluation, ParsedCommandsWriteWhatTheTextsWrite) {
     const std::string settingsText = settings(random);
     const std::string first = text(random);
     const std::string second = text(random);
-    std::string outcomes[2];
-    for (const CommandEvaluation evaluation :
-         {CommandEvaluation::Textual, CommandEvaluation::Parsed}) {
+    // The plain way, the parsed way, and the parsed way without a picture as in the batch.
+    std::string outcomes[3];
+    for (int way = 0; way < 3; ++way) {
       testing::WriterHarness harness(settingsText, fontText);
-      harness.start(evaluation);
+      harness.painter.shows = way < 2;
+      harness.start(way == 0 ? CommandEvaluation::Textual : CommandEvaluation::Parsed);
       harness.run(first);
       harness.run(second);
-      outcomes[evaluation == CommandEvaluation::Parsed] = outcome(harness);
+      outcomes[way] = outcome(harness);
     }
     ASSERT_EQ(outcomes[1], outcomes[0]) << "seed " << seed << "\nsettings:\n" << settingsText;
+    const std::string drawn = "preview segments: ";
+    ASSERT_EQ(outcomes[2].substr(0, outcomes[2].rfind(drawn)),
+              outcomes[0].substr(0, outcomes[0].rfind(drawn)))
+        << "seed " << seed << " without a picture\nsettings:\n"
+        << settingsText;
   }
 }
 

@@ -53,7 +53,8 @@ bool OutputLineBuilder::pointIsOnCanvas() {
   if (core::compareValues(layout_.absY(), settings_.canvasHeight(), Relation::Greater)) {
     return false;
   }
-  return !core::compareValues(layout_.absY(), core::Value("0"), Relation::Less);
+  static const core::Value kZero("0");
+  return !core::compareValues(layout_.absY(), kZero, Relation::Less);
 }
 
 void OutputLineBuilder::addCommand(std::string_view command) {
@@ -113,13 +114,13 @@ void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
     if (field.g) line_.append(field.gPiece);
     if (field.x) {
       line_.push_back('X');
-      layout_.absX().appendText(line_);
+      appendCoordinate(layout_.absX());
       line_.push_back(' ');
       step.x = layout_.absX().toReal();
     }
     if (field.y) {
       line_.push_back('Y');
-      layout_.absY().appendText(line_);
+      appendCoordinate(layout_.absY());
       line_.push_back(' ');
       step.y = layout_.absY().toReal();
     }
@@ -134,6 +135,14 @@ void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
   }
   notePenChange(lowers, raises, step);
   output_.append(line_, step);
+}
+
+void OutputLineBuilder::appendCoordinate(const core::Value& coordinate) {
+  if (coordinate.kind() == core::Value::Kind::Real) {
+    numberTexts_.append(line_, coordinate.toReal());
+  } else {
+    coordinate.appendText(line_);
+  }
 }
 
 // As the glyph reader does: a pen-down word wins over a pen-up word in the same command.

@@ -6,6 +6,7 @@
 
 #include "core/glyph_line_reader.h"
 #include "core/parsed_glyph.h"
+#include "core/real_text_cache.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/line_layout.h"
 #include "writer/engine/output_list.h"
@@ -46,6 +47,8 @@ class OutputLineBuilder {
   void appendLine(const std::vector<std::string>& fields);
   void appendLine(std::string_view command);
   void appendLine(const core::ParsedCommand& command);
+  // The coordinate's text (Value::appendText) appended to the line under construction.
+  void appendCoordinate(const core::Value& coordinate);
   // Follows the pen of the line just built and marks its step.
   void notePenChange(bool lowers, bool raises, PlotStep& step);
   // The pen moves to the current point on the preview, drawing when it is down.
@@ -64,6 +67,7 @@ class OutputLineBuilder {
   // around points off the canvas.
   core::PenState machinePen_ = core::PenState::Raised;
   std::string line_;  // the line under construction, reused
+  core::RealTextCache numberTexts_;
   // The codes the pieces were made from; an empty code fills the template to a single space.
   std::string penDownCode_, penDownPiece_ = " ";
   std::string penUpCode_, penUpPiece_ = " ";

@@ -17,10 +17,12 @@ std::optional<Pixel> PreviewCanvas::pixelOf(double x, double y) {
 }
 
 void PreviewCanvas::moveTo(double x, double y) {
+  if (!painter_.showsStrokes()) return;
   if (const auto pixel = pixelOf(x, y)) pen_ = *pixel;
 }
 
 void PreviewCanvas::lineTo(double x, double y) {
+  if (!painter_.showsStrokes()) return;
   const auto pixel = pixelOf(x, y);
   if (!pixel) return;
   painter_.drawSegment(pen_, *pixel);

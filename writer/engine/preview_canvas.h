@@ -18,6 +18,7 @@ class PreviewCanvas {
   PreviewCanvas(PreviewPainter& painter, std::function<double()> canvasHeight,
                 FormulaReporter& reporter);
 
+  // Neither maps a point for a painter that shows no strokes (so the row rule cannot fail there).
   // The pen position becomes the pixel of (x, y); nothing is drawn.
   void moveTo(double x, double y);
   // A segment from the pen position to the pixel of (x, y), which becomes the pen position.

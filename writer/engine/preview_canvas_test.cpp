@@ -52,5 +52,22 @@ TEST(PreviewCanvas, DrawsFromThePenPositionWithTheHeightOfEachMoment) {
   EXPECT_EQ(reporter.failures, 0);
 }
 
+// The row rule fails where doubling the row overflows; a run without a picture never asks it.
+TEST(PreviewCanvas, MapsNoPointForAPainterThatShowsNoStrokes) {
+  testing::RecordingPainter painter;
+  NoFailures reporter;
+  PreviewCanvas preview(
+      painter, [] { return 1e308; }, reporter);
+  preview.lineTo(1, 1e308);
+  EXPECT_EQ(reporter.failures, 1);
+  painter.shows = false;
+  preview.lineTo(1, 1e308);
+  preview.moveTo(1, 1e308);
+  preview.lineTo(2, 3);
+  EXPECT_EQ(reporter.failures, 1);
+  EXPECT_TRUE(painter.segments.empty());
+  EXPECT_EQ(painter.repaints, 0);
+}
+
 }  // namespace
 }  // namespace writer

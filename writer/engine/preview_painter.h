@@ -21,6 +21,9 @@ class PreviewPainter {
   virtual void fillBackground() = 0;
   // Asks for the surface to be repainted from the picture (later, once per event).
   virtual void requestRepaint() = 0;
+  // False for a run without a picture (the batch): the pen's moves are not even mapped to
+  // pixels then.
+  virtual bool showsStrokes() const { return true; }
 };
 
 }  // namespace writer

@@ -36,6 +36,8 @@ struct RecordingPainter : PreviewPainter {
     ++fills;
   }
   void requestRepaint() override { ++repaints; }
+  bool showsStrokes() const override { return shows; }
+  bool shows = true;  // false: a run without a picture, as the batch's
   std::vector<std::pair<Pixel, Pixel>> segments;
   int fills = 0;
   int repaints = 0;

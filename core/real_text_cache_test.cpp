@@ -1,0 +1,45 @@
+#include "core/real_text_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "core/number_text.h"
+
+namespace core {
+namespace {
+
+// Whatever the cache holds, it appends what formatReal makes: first sight, repeats, slots
+// shared by other values, texts too long to keep, and the values whose bits differ from their
+// equals (-0, NaNs).
+TEST(RealTextCache, AppendsWhatFormatRealMakes) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                394.7,
+                                6.3,
+                                -12.25,
+                                1e300,
+                                -1e300,
+                                1e-300,
+                                0.1 + 0.2,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::denorm_min()};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> tenths(-4000, 4000);
+  for (int i = 0; i < 5000; ++i) values.push_back(tenths(random) * 0.1);
+  RealTextCache cache;
+  for (int round = 0; round < 3; ++round) {
+    for (const double value : values) {
+      std::string out = "X";
+      cache.append(out, value);
+      EXPECT_EQ(out, "X" + formatReal(value)) << value;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace core
