@@ -113,6 +113,17 @@ case "$command" in
     build-bench/bin/writer_batch_benchmark
     bench/compare_batch.sh build-bench
     QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench
+    # The window keeps its pace while two other processes keep the cores busy.
+    busy=()
+    trap 'kill "${busy[@]}" 2>/dev/null' EXIT
+    for _ in 1 2; do
+      sh -c 'while :; do :; done' &
+      busy+=($!)
+    done
+    echo "With two busy processes (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+    QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench
+    kill "${busy[@]}"
+    trap - EXIT
     ;;
   lint)
     install_dependencies "${TEST_PACKAGES[@]}"

@@ -102,7 +102,15 @@ int main(int argc, char* argv[]) {
       *scheduler, dialogs, disk, writer::ProgramFolder(home.path()), QUrl()});
   window.show();
   window.writer().loadTextFile(home / "text.txt");
-  QApplication::processEvents();
+  // The text is read on a worker thread; the run starts once the window has it.
+  const auto loadStart = std::chrono::steady_clock::now();
+  while (window.writer().text().empty()) {
+    if (std::chrono::steady_clock::now() - loadStart > std::chrono::seconds(10)) {
+      std::fprintf(stderr, "the text did not load\n");
+      return 1;
+    }
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
 
   const auto wallStart = std::chrono::steady_clock::now();
   const double cpuStart = cpuSeconds();
