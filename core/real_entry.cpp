@@ -1,5 +1,7 @@
 #include "core/real_entry.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 
 namespace core {
@@ -44,7 +46,11 @@ bool isValidRealEntry(std::string_view text) {
 }
 
 EntryDecision acceptRealEntry(std::string_view text) {
-  if (isValidRealEntry(text)) return EntryDecision::Accept;
+  // A number beyond the range of a real ('1e400') has no value to keep: it is refused like a
+  // letter, rather than stored as "inf" and lost at the next start.
+  if (isValidRealEntry(text)) {
+    return std::isfinite(parseReal(text)) ? EntryDecision::Accept : EntryDecision::Revert;
+  }
   if (text.empty() || isValidRealEntry(std::string(text) + "0")) return EntryDecision::Hold;
   return EntryDecision::Revert;
 }

@@ -12,7 +12,8 @@ bool isValidRealEntry(std::string_view text);
 
 enum class EntryDecision { Accept, Hold, Revert };
 
-// What an entry field of the real-number kind does with a changed text.
+// What an entry field of the real-number kind does with a changed text. A valid text whose
+// number is not finite ('1e400') is reverted.
 EntryDecision acceptRealEntry(std::string_view text);
 
 // The text of a real-number entry field with its last good text and caret.

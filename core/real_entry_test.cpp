@@ -11,11 +11,33 @@ TEST(AcceptRealEntry, DecidesEveryTypedText) {
     const char* text;
     D decision;
   } cases[] = {
-      {"20", D::Accept},    {"-1.5", D::Accept}, {".5", D::Accept},   {"1.", D::Accept},
-      {"4e2", D::Accept},   {"4E-2", D::Accept}, {"300 ", D::Accept}, {"2 e - 3", D::Accept},
-      {"+7", D::Accept},    {"-", D::Hold},      {".", D::Hold},      {"1e", D::Hold},
-      {"2e-", D::Hold},     {"", D::Hold},       {"20a", D::Revert},  {"a", D::Revert},
-      {"1.2.3", D::Revert}, {"1e5e", D::Revert}, {" 5", D::Revert},   {"--1", D::Revert},
+      {"20", D::Accept},
+      {"-1.5", D::Accept},
+      {".5", D::Accept},
+      {"1.", D::Accept},
+      {"4e2", D::Accept},
+      {"4E-2", D::Accept},
+      {"300 ", D::Accept},
+      {"2 e - 3", D::Accept},
+      {"+7", D::Accept},
+      {"-", D::Hold},
+      {".", D::Hold},
+      {"1e", D::Hold},
+      {"2e-", D::Hold},
+      {"", D::Hold},
+      {"20a", D::Revert},
+      {"a", D::Revert},
+      {"1.2.3", D::Revert},
+      {"1e5e", D::Revert},
+      {" 5", D::Revert},
+      {"--1", D::Revert},
+      // Not a finite number: refused like any other unusable text.
+      {"1e400", D::Revert},
+      {"-1e309", D::Revert},
+      {"inf", D::Revert},
+      {"nan", D::Revert},
+      {"1e308", D::Accept},
+      {"1e-400", D::Accept},
   };
   for (const auto& c : cases) EXPECT_EQ(acceptRealEntry(c.text), c.decision) << c.text;
 }
@@ -36,6 +58,16 @@ TEST(RealEntryField, AcceptsHoldsAndReverts) {
   EXPECT_EQ(field.change("", 0), std::nullopt);  // emptied: becomes "0"
   EXPECT_EQ(field.text(), "0");
   EXPECT_EQ(field.lastGoodText(), "0");
+}
+
+TEST(RealEntryField, RefusesANumberBeyondTheRangeOfAReal) {
+  RealEntryField field("40");
+  EXPECT_EQ(field.change("400", 3), 400.0);
+  EXPECT_EQ(field.change("4e400", 2), std::nullopt);
+  EXPECT_EQ(field.text(), "400");
+  EXPECT_EQ(field.caret(), 3u);
+  field.setSilently("1e999");  // an older settings file that stored it
+  EXPECT_EQ(field.read(), 400.0);
 }
 
 TEST(RealEntryField, ReadingCorrectsASilentlySetText) {

@@ -107,8 +107,12 @@ void checkRounding(double value) {
 void checkEntry(std::string_view text) {
   const bool valid = core::isValidRealEntry(text);
   const core::EntryDecision decision = core::acceptRealEntry(text);
-  if (valid) return fuzz::check(decision == core::EntryDecision::Accept, "valid text is accepted");
-  const bool unfinished = text.empty() || core::isValidRealEntry(std::string(text) + "0");
+  if (valid && std::isfinite(core::parseReal(text))) {
+    return fuzz::check(decision == core::EntryDecision::Accept, "valid text is accepted");
+  }
+  // A valid text beyond the range of a real is reverted like any unusable one.
+  const bool unfinished =
+      !valid && (text.empty() || core::isValidRealEntry(std::string(text) + "0"));
   fuzz::check(decision == (unfinished ? core::EntryDecision::Hold : core::EntryDecision::Revert),
               "unfinished text is held, other text reverted");
   core::RealEntryField field("20");

@@ -556,6 +556,39 @@ TEST_F(MainWindowTest, AQueuedFileRunsWithTheFontInItsName) {
   EXPECT_EQ(window->writer().runState(), RunState::Stopped);
 }
 
+// A text in the text area is the user's: a queued file waits in the list until the user empties
+// the text area (or runs the text to its end), then runs.
+TEST_F(MainWindowTest, AQueuedFileWaitsForTheTextInTheTextArea) {
+  writeSettings();
+  open();
+  type(QStringLiteral("II"));
+  ASSERT_TRUE(disk.writeFile(dir / "note.txt", "I"));
+  fs::rename(dir / "note.txt", home / "dat" / "note.txt");
+  auto* queue = child<QListWidget>("queueList");
+  ASSERT_TRUE(waitUntil([&] { return queue->count() == 1; }));
+  QTest::qWait(300);  // three checks of the queue would have passed
+  EXPECT_EQ(textArea()->toPlainText(), "II");
+  EXPECT_TRUE(fs::exists(home / "dat" / "note.txt"));
+
+  textArea()->selectAll();
+  QTest::keyClick(textArea(), Qt::Key_Delete);
+  ASSERT_TRUE(waitUntil([&] { return fs::exists(home / "G-c" / "1.nc"); }));
+  EXPECT_EQ(outputFile(1), kWorkedExampleFile);
+  EXPECT_FALSE(fs::exists(home / "dat" / "note.txt"));
+}
+
+// A number beyond the range of a real is refused like a letter: the field keeps its last good
+// text and the file never holds "inf".
+TEST_F(MainWindowTest, ANumberFieldRefusesANumberBeyondTheRangeOfAReal) {
+  writeSettings();
+  open();
+  QLineEdit* height = field("canvasHeightField");
+  height->selectAll();
+  QTest::keyClicks(height, QStringLiteral("4e400"));
+  EXPECT_EQ(height->text(), "4e40");
+  EXPECT_EQ(setting("y"), "40000000000000000000000000000000000000000");
+}
+
 // Links made in dat/ and a name that is not UTF-8 are queued, run and moved to the trash; the
 // links go, their targets stay as they were.
 TEST_F(MainWindowTest, QueuesLinksAndNamesInAnyBytes) {

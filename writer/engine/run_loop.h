@@ -65,6 +65,7 @@ struct RunLoop : FormulaReporter,
     runState = runState == RunState::Stopped ? RunState::Running : RunState::Stopped;
     env.view.runStateChanged(runState);
     if (runState == RunState::Running) {
+      keepsText = true;
       countCharacters();
       if (characterInProgress()) return;
       if (canvasUnsaved) {
@@ -142,6 +143,7 @@ struct RunLoop : FormulaReporter,
   void textEnded() override {
     stopRun();
     walker.clearText();
+    keepsText = false;
     if (autoSaveFlag == 0) files.saveOutput();
     if (queue.length() > 0) queue.advance();
   }
@@ -209,8 +211,16 @@ struct RunLoop : FormulaReporter,
     font.loadFont(fontPath);
     updateMissingCharacters();
   }
-  void queuedTextLoaded() override { toggleRunState(); }
-  bool runStopped() const override { return runState == RunState::Stopped; }
+  void queuedTextLoaded() override {
+    // A queued text is a text of its own: it starts at its first character, wherever the text
+    // before it was left.
+    walker.resetPosition();
+    toggleRunState();
+  }
+  // The queue waits rather than replace a text that is kept (see keepsText).
+  bool readyForQueuedText() const override {
+    return runState == RunState::Stopped && (walker.text().empty() || !keepsText);
+  }
 
   // Constant after construction.
   WriterEnvironment env;
@@ -235,6 +245,10 @@ struct RunLoop : FormulaReporter,
   int autoSaveFlag = 0;
   bool saveAfterGlyph = false;  // Save was pressed while a glyph was being walked
   bool canvasUnsaved = false;   // the save at a full canvas failed; its lines are still listed
+  // The text area holds a text that only it holds and that has not ended: the user's own
+  // (typed, dropped, read from standard input) or one whose run has begun. A queued file whose
+  // text was loaded but that stayed in its folder is not kept.
+  bool keepsText = false;
   std::string currentCharacter;
   RunProgress progress;
   std::vector<unsigned char> missing;

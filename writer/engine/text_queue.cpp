@@ -49,7 +49,9 @@ TextQueue::TextQueue(const ProgramFolder& programFolder, core::FileSystem& files
       listener_(listener),
       checkTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
                                         [this] {
-                                          if (queueActive_) return;
+                                          if (queueActive_ || !listener_.readyForQueuedText()) {
+                                            return;
+                                          }
                                           queueActive_ = true;
                                           advance();
                                         })),
@@ -68,7 +70,7 @@ void TextQueue::fileAdded(const std::string& path) {
 }
 
 void TextQueue::queueChanged() {
-  if (listener_.runStopped() && !checkTimer_->isActive()) checkTimer_->start(kDelay);
+  if (listener_.readyForQueuedText() && !checkTimer_->isActive()) checkTimer_->start(kDelay);
 }
 
 void TextQueue::advance() {

@@ -22,8 +22,10 @@ class QueueListener {
   virtual ~QueueListener() = default;
   virtual void queuedFontFound(const std::filesystem::path& fontPath) = 0;
   virtual void queuedTextLoaded() = 0;
-  // Whether the run is stopped, so that a change of the queue may start a check.
-  virtual bool runStopped() const = 0;
+  // Whether a queued text may take the text area now: the run is stopped and the text area
+  // holds no text of the user's (typed, dropped, or paused half-way). Only then does a change
+  // of the queue start a check, and a check a pass.
+  virtual bool readyForQueuedText() const = 0;
 };
 
 // The text files that arrive in the folder "dat", worked through one at a time: an optional
@@ -38,6 +40,8 @@ class TextQueue {
   void fileAdded(const std::string& path);
   // Takes the next queued file.
   void advance();
+  // The text area was emptied by the user: files waiting for it are checked.
+  void textAreaEmptied() { queueChanged(); }
 
   std::filesystem::path watchedFolder() const { return programFolder_.queueFolder(); }
   std::size_t length() const { return items_.size(); }

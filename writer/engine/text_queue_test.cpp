@@ -43,6 +43,16 @@ class QueueTest : public ::testing::Test {
     return path.string();
   }
 
+  // The lines of an 'I' at each x on the first line.
+  static std::string strokesAt(const std::vector<int>& xs) {
+    std::string lines;
+    for (const int x : xs) {
+      const std::string at = "X" + std::to_string(x);
+      lines += "G0  " + at + " Y380 Z4 \r\nG1  Z1 \r\nG1  " + at + " Y390 \r\nG0  Z4 \r\n";
+    }
+    return lines;
+  }
+
   WriterHarness h_;
 };
 
@@ -95,6 +105,50 @@ TEST_F(QueueTest, KeepsFilesArrivingDuringARunForItsEnd) {
   h_.clock.runUntilIdle();
   EXPECT_EQ(h_.view.written, (std::vector<std::string>{"1.nc", "2.nc"}));
   EXPECT_EQ(h_.trashed(), std::vector<std::string>{"late.txt"});
+}
+
+// A typed text paused half-way is the user's: an arrival waits for its end instead of taking its
+// place, and then runs whole, from its first character.
+TEST_F(QueueTest, AnArrivalWaitsForAPausedTypedTextAndThenRunsWhole) {
+  h_.writer->editText("III");
+  h_.writer->toggleRunState();
+  h_.clock.advanceBy(milliseconds(6));
+  h_.writer->toggleRunState();  // paused during the second 'I'
+  const std::string note = arrive("note.txt", "II");
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.writer->text(), "III");
+  EXPECT_TRUE(h_.files.isFile(note));
+  EXPECT_EQ(h_.writer->queueLength(), 1u);
+  EXPECT_TRUE(h_.view.written.empty());
+
+  h_.writer->toggleRunState();
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.trashed(), std::vector<std::string>{"note.txt"});
+  EXPECT_EQ(h_.view.written, (std::vector<std::string>{"1.nc", "2.nc"}));
+  EXPECT_EQ(h_.file("1.nc"), strokesAt({2, 4, 6}));  // the typed text whole
+  EXPECT_EQ(h_.file("2.nc"), strokesAt({8, 10}));    // then the queued one whole
+}
+
+// A text typed but not yet run is kept as well; emptying the text area lets the queue go on,
+// and the queued text starts at its first character, not where the typed one was paused.
+TEST_F(QueueTest, EmptyingTheTextAreaLetsAWaitingArrivalRunFromItsStart) {
+  h_.writer->editText("I");
+  arrive("early.txt", "I");
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.writer->text(), "I");
+  EXPECT_TRUE(h_.trashed().empty());
+
+  h_.writer->editText("IIII");
+  h_.writer->toggleRunState();
+  h_.clock.advanceBy(milliseconds(11));
+  h_.writer->toggleRunState();  // paused at the third 'I'
+  h_.clock.runUntilIdle();
+  h_.writer->editText("");
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.trashed(), std::vector<std::string>{"early.txt"});
+  // The three typed 'I' drawn before the pause, then the queued 'I' after them.
+  EXPECT_EQ(h_.view.written, std::vector<std::string>{"1.nc"});
+  EXPECT_EQ(h_.file("1.nc"), strokesAt({2, 4, 6, 8}));
 }
 
 TEST_F(QueueTest, AFileThatCannotGoToTheTrashIsReportedOnceAndHoldsUpNothing) {

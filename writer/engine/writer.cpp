@@ -44,15 +44,21 @@ bool Writer::chooseFont(const std::string& path) {
 }
 
 void Writer::loadTextFile(const std::filesystem::path& path) {
+  runLoop_->keepsText = true;
   runLoop_->walker.loadTextFile(path);
 }
 void Writer::loadFontFile(const std::filesystem::path& path) {
   runLoop_->font.loadFont(path);
   runLoop_->updateMissingCharacters();
 }
-void Writer::loadText(std::string_view bytes) { runLoop_->walker.loadText(bytes); }
+void Writer::loadText(std::string_view bytes) {
+  runLoop_->keepsText = true;
+  runLoop_->walker.loadText(bytes);
+}
 void Writer::editText(std::string bytes) {
   runLoop_->walker.editText(std::move(bytes));
+  runLoop_->keepsText = !runLoop_->walker.text().empty();
+  if (!runLoop_->keepsText) runLoop_->queue.textAreaEmptied();
   runLoop_->countCharacters();
   runLoop_->updateMissingCharacters();
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/number_text.h"
+#include "core/profile_file.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -429,6 +431,9 @@ TEST(Writer, ARefusedKeyPutsTheCaretBackWhereTheLastGoodTextHadIt) {
       {"refused at the start", {{"300", 3}, {"k300", 1}}, "300", 3},
       {"refused in the middle", {{"30", 2}, {"300", 3}, {"3x00", 2}}, "300", 3},
       {"accepted keys move the caret", {{"3", 1}, {"35", 2}, {"3k5", 2}}, "35", 2},
+      // A number beyond the range of a real is refused like a letter, never stored as "inf".
+      {"beyond the range of a real", {{"1e4", 3}, {"1e40", 4}, {"1e400", 5}}, "1e40", 4},
+      {"infinity", {{"3", 1}, {"in3", 2}}, "3", 1},
   };
   for (const Case& c : cases) {
     WriterHarness h;
@@ -439,6 +444,10 @@ TEST(Writer, ARefusedKeyPutsTheCaretBackWhereTheLastGoodTextHadIt) {
     const int field = static_cast<int>(SettingField::CanvasWidth);
     EXPECT_EQ(h.view.settingTexts[field], c.text) << c.name;
     EXPECT_EQ(h.view.settingCarets[field], c.caret) << c.name;
+    // What the file keeps is what the field shows.
+    EXPECT_EQ(core::ProfileFile(h.files, h.home / "pysk.ini").read("params", "x"),
+              core::formatReal(core::parseReal(c.text)))
+        << c.name;
   }
 }
 
