@@ -1,5 +1,6 @@
 #include "core/cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
@@ -144,14 +145,18 @@ std::string fromUtf8(std::string_view utf8) {
   return out;
 }
 
-std::string decodeTextFile(std::string_view bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  bool anyHigh = false;
+bool isUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
-    anyHigh = anyHigh || static_cast<unsigned char>(bytes[i]) >= 0x80;
-    if (!decodeUtf8(bytes, i)) return std::string(bytes);  // not UTF-8: Windows-1251 bytes
+    if (!decodeUtf8(bytes, i)) return false;
   }
+  return true;
+}
+
+std::string decodeTextFile(std::string_view bytes) {
+  if (!isUtf8(bytes)) return std::string(bytes);  // not UTF-8: Windows-1251 bytes
   if (bytes.starts_with(kByteOrderMark)) return fromUtf8(bytes.substr(kByteOrderMark.size()));
+  const bool anyHigh = std::any_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   return anyHigh ? fromUtf8(bytes) : std::string(bytes);
 }
 

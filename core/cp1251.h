@@ -25,6 +25,12 @@ std::string toLower(std::string_view text);
 std::string toUtf8(std::string_view bytes);
 std::string fromUtf8(std::string_view utf8);
 
+// Whether bytes are well-formed UTF-8 throughout.
+bool isUtf8(std::string_view bytes);
+
+// The byte-order mark that may open a UTF-8 text.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // A loaded text file's bytes as Windows-1251: decoded from UTF-8 when the bytes are valid UTF-8
 // with a byte above 127 or a byte-order mark, else taken as they are.
 std::string decodeTextFile(std::string_view bytes);

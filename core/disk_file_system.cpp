@@ -225,6 +225,26 @@ DiskFileSystem::~DiskFileSystem() {
   for (const Waiting& waiting : waiting_) ::unlink(waiting.temporary.c_str());
 }
 
+bool DiskFileSystem::readPieces(const fs::path& path,
+                                const std::function<void(std::string_view piece)>& read) const {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  std::string piece(1 << 20, '\0');
+  while (whole) {
+    const ssize_t n = ::read(fd, piece.data(), piece.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      whole = n == 0;
+      break;
+    }
+    read(std::string_view(piece.data(), static_cast<std::size_t>(n)));
+  }
+  ::close(fd);
+  return whole;
+}
+
 FileStatus DiskFileSystem::writeFile(const fs::path& path, std::string_view bytes) {
   Target target;
   if (FileStatus found = findTarget(path, target); !found) return found;

@@ -22,6 +22,8 @@ class DiskFileSystem : public FileSystem {
 
   bool isFile(const std::filesystem::path& path) const override;
   FileContent readFile(const std::filesystem::path& path) const override;
+  bool readPieces(const std::filesystem::path& path,
+                  const std::function<void(std::string_view piece)>& read) const override;
   FileStatus writeFile(const std::filesystem::path& path, std::string_view bytes) override;
   Replacement replaceFile(const std::filesystem::path& path, std::string_view bytes) override;
   std::vector<std::string> listFolder(const std::filesystem::path& folder) const override;

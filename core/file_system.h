@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,6 +109,16 @@ class FileSystem {
   // gives the files written since the last call their names now; returns the writes that
   // failed at this last step. Elsewhere every write is complete when it returns.
   virtual std::vector<WriteProblem> completeWrites() { return {}; }
+
+  // Hands the whole file to read in pieces, so that a file of any length takes little memory;
+  // false when it is missing or cannot be read (nothing, or only a part, was handed over).
+  virtual bool readPieces(const std::filesystem::path& path,
+                          const std::function<void(std::string_view piece)>& read) const {
+    const FileContent content = readFile(path);
+    if (content.state != FileContent::State::Read) return false;
+    read(content.bytes);
+    return true;
+  }
 
   // The bytes of the file, or nothing when it is missing or cannot be read.
   std::optional<std::string> readBytes(const std::filesystem::path& path) const {

@@ -8,6 +8,7 @@
 
 #include "core/cp1251.h"
 #include "core/virtual_clock.h"
+#include "writer/batch/spooled_text.h"
 #include "writer/engine/program_folders.h"
 #include "writer/engine/progress_report.h"
 #include "writer/engine/text_queue.h"
@@ -217,8 +218,14 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
 
   bool missingInput = false;
   for (const std::string& file : files) {
+    // The text is spooled, so that a text of any length takes little memory; when no temporary
+    // file can hold it, it is read into memory.
     if (file == "-") {
-      writer.loadText(std::string(std::istreambuf_iterator<char>(streams.in), {}));
+      if (auto text = spoolTextStream(streams.in)) {
+        writer.loadText(std::move(text));
+      } else {
+        writer.loadText(std::string(std::istreambuf_iterator<char>(streams.in), {}));
+      }
     } else {
       if (!disk.isFile(file)) {
         streams.err << "penscribe: cannot read " << file << ": no such file\n";
@@ -229,7 +236,11 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
         const std::filesystem::path fontPath = folder.findFont(disk, *font);
         if (disk.isFile(fontPath)) writer.loadFontFile(fontPath);
       }
-      writer.loadTextFile(file);
+      if (auto text = spoolTextFile(disk, file)) {
+        writer.loadText(std::move(text));
+      } else {
+        writer.loadTextFile(file);
+      }
     }
     if (!writer.text().empty()) reportMissingCharacters(writer, file, streams.err);
     writer.toggleRunState();

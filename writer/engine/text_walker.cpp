@@ -80,8 +80,7 @@ void TextWalker::forEachPiece(const std::function<void(std::string_view piece)>&
 
 void TextWalker::setContent(std::unique_ptr<TextBytes> content) {
   content_ = std::move(content);
-  cursor_.reset(content_->view());
-  content_->passed(content_->view().size());
+  cursor_.reset(content_->view(), [this](std::size_t offset) { content_->passed(offset); });
 }
 
 }  // namespace writer

@@ -1,5 +1,7 @@
 #include "writer/engine/walk_cursor.h"
 
+#include <algorithm>
+
 namespace writer {
 namespace {
 
@@ -12,12 +14,20 @@ std::size_t breakBefore(std::string_view content, std::size_t end) {
 
 }  // namespace
 
-std::size_t walkLength(std::string_view content) {
-  // Every lone CR gains an LF.
+std::size_t walkLength(std::string_view content,
+                       const std::function<void(std::size_t offset)>& passed) {
+  // Every lone CR gains an LF. Counted in pieces, after each of which passed learns how far the
+  // count has read.
+  constexpr std::size_t kPiece = 4 << 20;
   std::size_t length = content.size();
-  for (std::size_t cr = content.find('\r'); cr != std::string_view::npos;
-       cr = content.find('\r', cr + 1)) {
-    if (cr + 1 == content.size() || content[cr + 1] != '\n') ++length;
+  for (std::size_t at = 0; at < content.size(); at += kPiece) {
+    const std::size_t end = std::min(content.size(), at + kPiece);
+    const std::string_view upToEnd = content.substr(0, end);
+    for (std::size_t cr = upToEnd.find('\r', at); cr != std::string_view::npos;
+         cr = upToEnd.find('\r', cr + 1)) {
+      if (cr + 1 == content.size() || content[cr + 1] != '\n') ++length;
+    }
+    if (passed) passed(end);
   }
   // A final break after a line that is not empty is not walked.
   const std::size_t last = breakBefore(content, content.size());
@@ -28,9 +38,10 @@ std::size_t walkLength(std::string_view content) {
   return length;
 }
 
-void WalkCursor::reset(std::string_view content) {
+void WalkCursor::reset(std::string_view content,
+                       const std::function<void(std::size_t offset)>& passed) {
   content_ = content;
-  length_ = walkLength(content);
+  length_ = walkLength(content, passed);
   position_ = 0;
   offset_ = 0;
   lfDue_ = false;

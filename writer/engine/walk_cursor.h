@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace writer {
@@ -11,8 +12,8 @@ namespace writer {
 // an LF, cut before a single final line break.
 class WalkCursor {
  public:
-  // Starts over on a content, which must outlive the cursor's use.
-  void reset(std::string_view content);
+  // Starts over on a content, which must outlive the cursor's use; passed as for walkLength.
+  void reset(std::string_view content, const std::function<void(std::size_t offset)>& passed = {});
 
   std::size_t length() const { return length_; }
   // The character at position (1 to length). Quick when position follows the one asked before;
@@ -33,7 +34,9 @@ class WalkCursor {
   bool lfDue_ = false;
 };
 
-// The length of the walk text of content.
-std::size_t walkLength(std::string_view content);
+// The length of the walk text of content. passed, when given, learns every few megabytes how far
+// into the content the count has read.
+std::size_t walkLength(std::string_view content,
+                       const std::function<void(std::size_t offset)>& passed = {});
 
 }  // namespace writer

@@ -55,6 +55,10 @@ void Writer::loadText(std::string_view bytes) {
   runLoop_->keepsText = true;
   runLoop_->walker.loadText(bytes);
 }
+void Writer::loadText(std::unique_ptr<TextBytes> text) {
+  runLoop_->keepsText = true;
+  runLoop_->walker.replaceText(std::move(text));
+}
 void Writer::editText(std::string bytes) {
   runLoop_->walker.editText(std::move(bytes));
   runLoop_->keepsText = !runLoop_->walker.text().empty();

@@ -9,6 +9,7 @@
 #include "writer/engine/output_list.h"
 #include "writer/engine/run_progress.h"
 #include "writer/engine/run_state.h"
+#include "writer/engine/text_bytes.h"
 #include "writer/engine/writer_environment.h"
 
 namespace writer {
@@ -38,8 +39,9 @@ class Writer {
   void loadTextFile(const std::filesystem::path& path);  // a file dropped on the window
   // Loads a font file without the name test (a font named by a queued or batch file).
   void loadFontFile(const std::filesystem::path& path);
-  void loadText(std::string_view bytes);  // bytes read from standard input
-  void editText(std::string bytes);       // the user changed the text area
+  void loadText(std::string_view bytes);           // bytes read from standard input
+  void loadText(std::unique_ptr<TextBytes> text);  // a text already read and converted
+  void editText(std::string bytes);                // the user changed the text area
   void editSetting(SettingField field, std::string text, std::size_t caret);
   void editPenDownCode(std::string text);
   void editPenUpCode(std::string text);
