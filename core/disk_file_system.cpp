@@ -204,7 +204,7 @@ FileContent DiskFileSystem::readFile(const fs::path& path) const {
   bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t filled = 0;
   while (true) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);
+    if (filled == bytes.size()) bytes.resize(bytes.size() + std::size_t{64} * 1024);
     const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

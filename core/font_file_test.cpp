@@ -37,6 +37,7 @@ TEST_F(FontFileTest, NormalisesTerminatorsAndIgnoresFolders) {
 }
 
 TEST_F(FontFileTest, ReadsHugeAndOddFilesInLinearTime) {
+  // NOLINTNEXTLINE(bugprone-string-constructor): the huge line is the point of the test
   std::string bytes(10'000'000, 'G');  // one 10 MB line
   bytes += "\r";
   for (int i = 0; i < 100'000; ++i) bytes += "|\n\r";

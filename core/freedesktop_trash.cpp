@@ -200,9 +200,9 @@ std::string trashInfoPath(std::string_view path) {
   std::string encoded;
   for (const char c : path) {
     const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) != 0 && byte < 128) {
-      encoded += c;
-    } else if (std::strchr("/-_.~", c) != nullptr && c != '\0') {
+    const bool unreserved = (std::isalnum(byte) != 0 && byte < 128) ||
+                            (std::strchr("/-_.~", c) != nullptr && c != '\0');
+    if (unreserved) {
       encoded += c;
     } else {
       encoded += '%';

@@ -115,7 +115,7 @@ bool appendRealQuickly(std::string& out, double value) {
   if (wholeDigits <= 0) {
     out.append("0.");
     out.append(static_cast<std::size_t>(-wholeDigits), '0');
-    out.append(text, static_cast<std::size_t>(last + 1));
+    out.append(text, static_cast<std::size_t>(last) + 1);
     return true;
   }
   out.append(text, static_cast<std::size_t>(wholeDigits));

@@ -19,7 +19,7 @@ constexpr const char* kFixture =
     "    3  4MWRP RSS\n";
 
 std::string writeFixture(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
+  std::string path = ::testing::TempDir() + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }

@@ -185,7 +185,8 @@ std::optional<LibreCadFont> LibreCadFont::parse(std::string_view text, double to
   };
   if (text.size() > kMaxFileBytes) {
     if (error) {
-      *error = "the file is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) +
+      *error = "the file is larger than " +
+               std::to_string(kMaxFileBytes / (std::size_t{1024} * 1024)) +
                " MiB, too large for a font";
     }
     return std::nullopt;

@@ -20,7 +20,7 @@ namespace fontimport {
 class LibreCadFont {
  public:
   // Limits that keep a damaged or hostile file from taking the machine.
-  static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{16} * 1024 * 1024;
   static constexpr double kMaxCoordinate = 10000;
   static constexpr int kMaxChordsPerArc = 1024;
   static constexpr std::size_t kMaxGlyphPoints = 200000;  // with its references drawn in

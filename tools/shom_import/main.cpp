@@ -89,7 +89,7 @@ bool placeLibreCadFont(fontimport::GlyphSet& set, const std::string& path, doubl
   const auto size = std::filesystem::file_size(path, sizeError);
   if (!sizeError && size > fontimport::LibreCadFont::kMaxFileBytes) {
     report(path + ": the file is larger than " +
-           std::to_string(fontimport::LibreCadFont::kMaxFileBytes / (1024 * 1024)) +
+           std::to_string(fontimport::LibreCadFont::kMaxFileBytes / (std::size_t{1024} * 1024)) +
            " MiB, too large for a font");
     return false;
   }

@@ -83,7 +83,7 @@ void FolderWatch::stop() {
 void FolderWatch::run() {
   AdditionFilter filter(
       [this](const std::string& name) { return isLinkNow(folderPrefix_ + name); });
-  alignas(inotify_event) std::array<char, 16 * 1024> buffer;
+  alignas(inotify_event) std::array<char, std::size_t{16} * 1024> buffer;
   while (true) {
     std::array<pollfd, 2> fds{{{inotifyFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
     if (::poll(fds.data(), fds.size(), -1) < 0) {

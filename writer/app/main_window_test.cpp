@@ -133,7 +133,7 @@ class MainWindowTest : public ::testing::Test {
 
   void writeSettings() {
     std::string text = "[params]\r\n";
-    for (const auto& [key, value] : settings) text += key + "=" + value + "\r\n";
+    for (const auto& [key, value] : settings) text.append(key).append("=").append(value) += "\r\n";
     ASSERT_TRUE(disk.writeFile(home / "pysk.ini", text));
   }
 

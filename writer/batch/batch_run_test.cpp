@@ -23,8 +23,8 @@ class BatchTest : public ::testing::Test {
  protected:
   BatchTest() : home_(testing::initialSettings()) {}
 
-  BatchRun run(std::vector<std::string> args, const std::string& input = "", bool terminal = false,
-               const std::filesystem::path& shared = {}) {
+  BatchRun run(const std::vector<std::string>& args, const std::string& input = "",
+               bool terminal = false, const std::filesystem::path& shared = {}) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;

@@ -1,5 +1,7 @@
 #include "writer/engine/pace_meter.h"
 
+#include <cmath>
+
 namespace writer {
 
 void PaceMeter::sample(std::chrono::milliseconds at, std::size_t charactersDone) {
@@ -20,7 +22,7 @@ std::optional<std::chrono::milliseconds> PaceMeter::timeLeft(std::size_t remaini
   const double millisecondsPerCharacter =
       static_cast<double>(span.count()) / static_cast<double>(last.done - first.done);
   return std::chrono::milliseconds(
-      static_cast<long long>(millisecondsPerCharacter * static_cast<double>(remaining) + 0.5));
+      std::llround(millisecondsPerCharacter * static_cast<double>(remaining)));
 }
 
 }  // namespace writer

@@ -18,7 +18,7 @@ std::filesystem::path ProgramFolder::fontFile(std::string_view name) const {
 
 std::filesystem::path ProgramFolder::findFont(const core::FileSystem& files,
                                               std::string_view name) const {
-  const std::filesystem::path own = fontFile(name);
+  std::filesystem::path own = fontFile(name);
   if (files.isFile(own) || shippedFolder_.empty()) return own;
   const std::filesystem::path shipped =
       (shippedFolder_ / ("Fonts/" + std::string(name) + ".shom")).lexically_normal();
