@@ -186,6 +186,15 @@ bool DiskFileSystem::isFile(const fs::path& path) const {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool DiskFileSystem::isFolder(const fs::path& path) const {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool DiskFileSystem::isReadOnly(const fs::path& path) const {
+  return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
+}
+
 FileContent DiskFileSystem::readFile(const fs::path& path) const {
   FileContent content;
   // O_NONBLOCK: a pipe in the file's place must not hang the program.
@@ -342,6 +351,13 @@ std::vector<std::string> DiskFileSystem::listFolder(const fs::path& folder) cons
   }
   ::closedir(listing);
   return names;
+}
+
+FileStatus DiskFileSystem::makeFolders(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return FileStatus::failure(error.message());
+  return FileStatus::success();
 }
 
 FileStatus DiskFileSystem::removeFile(const fs::path& path) {

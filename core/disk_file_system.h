@@ -21,12 +21,15 @@ class DiskFileSystem : public FileSystem {
   DiskFileSystem& operator=(const DiskFileSystem&) = delete;
 
   bool isFile(const std::filesystem::path& path) const override;
+  bool isFolder(const std::filesystem::path& path) const override;
+  bool isReadOnly(const std::filesystem::path& path) const override;
   FileContent readFile(const std::filesystem::path& path) const override;
   bool readPieces(const std::filesystem::path& path,
                   const std::function<void(std::string_view piece)>& read) const override;
   FileStatus writeFile(const std::filesystem::path& path, std::string_view bytes) override;
   Replacement replaceFile(const std::filesystem::path& path, std::string_view bytes) override;
   std::vector<std::string> listFolder(const std::filesystem::path& folder) const override;
+  FileStatus makeFolders(const std::filesystem::path& folder) override;
   FileStatus removeFile(const std::filesystem::path& path) override;
   void removeStaleTemporaries(const std::filesystem::path& folder) override;
   TrashOutcome moveToTrash(const std::filesystem::path& path) override;

@@ -55,6 +55,23 @@ TEST_F(DiskFileSystemTest, ListsAndRemoves) {
   EXPECT_TRUE(disk.listFolder(dir / "none").empty());
 }
 
+TEST_F(DiskFileSystemTest, MakesFoldersWithTheirParents) {
+  ASSERT_TRUE(disk.makeFolders(dir / "a/b/c"));
+  EXPECT_TRUE(disk.isFolder(dir / "a/b/c"));
+  EXPECT_TRUE(disk.makeFolders(dir / "a/b"));  // already there
+  ASSERT_TRUE(disk.writeFile(dir / "f", "x"));
+  EXPECT_FALSE(disk.isFolder(dir / "f"));
+  EXPECT_FALSE(disk.makeFolders(dir / "f"));
+  EXPECT_FALSE(disk.makeFolders(dir / "f/sub"));
+}
+
+TEST_F(DiskFileSystemTest, TellsWhatThisUserMayNotChange) {
+  ASSERT_TRUE(disk.writeFile(dir / "f", "x"));
+  EXPECT_FALSE(disk.isReadOnly(dir / "f"));
+  EXPECT_FALSE(disk.isReadOnly(dir.path()));
+  EXPECT_FALSE(disk.isReadOnly(dir / "none"));  // nothing there to protect
+}
+
 // A save killed half-way leaves its temporary file; the next start removes it, and nothing that
 // only looks like one, nor the file of a save still running.
 TEST_F(DiskFileSystemTest, RemovesOnlyTheTemporariesOfWritersThatAreGone) {

@@ -33,7 +33,7 @@ class [[nodiscard]] FileStatus {
 
 // What reading a whole file found: its bytes, no file at all, or a file that could not be read
 // (a folder in its place, no permission), which must not be taken for an empty one.
-struct FileContent {
+struct [[nodiscard]] FileContent {
   enum class State { Read, Missing, Unreadable };
   State state = State::Missing;
   std::string bytes;   // the whole file when Read
@@ -41,7 +41,7 @@ struct FileContent {
 };
 
 // Where a file moved to the trash went.
-struct TrashOutcome {
+struct [[nodiscard]] TrashOutcome {
   enum class Place {
     Trash,   // the desktop's trash holds it
     Beside,  // no trash could take it: it was renamed beside itself to keptAs
@@ -53,7 +53,7 @@ struct TrashOutcome {
 };
 
 // The result of replacing a file whose earlier content goes to the trash.
-struct Replacement {
+struct [[nodiscard]] Replacement {
   FileStatus status;
   // Where the earlier file went; nothing when there was none. When it could not go anywhere
   // (Place::Nowhere) the new bytes were not written either.
@@ -79,6 +79,13 @@ class FileSystem {
   // True when path names an existing regular file, through links (a folder does not count).
   virtual bool isFile(const std::filesystem::path& path) const = 0;
 
+  // True when path names an existing folder, through links.
+  virtual bool isFolder(const std::filesystem::path& path) const = 0;
+
+  // True when the file or folder exists and this user may not change it (write the file; add,
+  // rename or remove entries of the folder).
+  virtual bool isReadOnly(const std::filesystem::path& path) const = 0;
+
   // The whole file.
   virtual FileContent readFile(const std::filesystem::path& path) const = 0;
 
@@ -93,6 +100,9 @@ class FileSystem {
   // The names of the entries in folder (without "." and ".."), in no particular order; empty
   // when it cannot be listed.
   virtual std::vector<std::string> listFolder(const std::filesystem::path& folder) const = 0;
+
+  // Makes the folder and the parents it lacks; succeeds when it exists already.
+  virtual FileStatus makeFolders(const std::filesystem::path& folder) = 0;
 
   // Deletes the file (a link itself, not its target).
   virtual FileStatus removeFile(const std::filesystem::path& path) = 0;
@@ -121,7 +131,7 @@ class FileSystem {
   }
 
   // The bytes of the file, or nothing when it is missing or cannot be read.
-  std::optional<std::string> readBytes(const std::filesystem::path& path) const {
+  [[nodiscard]] std::optional<std::string> readBytes(const std::filesystem::path& path) const {
     FileContent content = readFile(path);
     if (content.state != FileContent::State::Read) return std::nullopt;
     return std::move(content.bytes);

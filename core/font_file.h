@@ -10,7 +10,8 @@ namespace core {
 
 // The table of a font file, or nothing when the path is not an existing regular file or cannot
 // be read.
-std::optional<GlyphTable> readFontFile(const FileSystem& files, const std::filesystem::path& path);
+[[nodiscard]] std::optional<GlyphTable> readFontFile(const FileSystem& files,
+                                                     const std::filesystem::path& path);
 
 // Writes the table's text to path atomically; on failure the old file, if any, is untouched.
 FileStatus writeFontFile(FileSystem& files, const std::filesystem::path& path,

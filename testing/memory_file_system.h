@@ -91,6 +91,17 @@ class MemoryFileSystem : public core::FileSystem {
     return files_.contains(resolve(path));
   }
 
+  bool isFolder(const std::filesystem::path& path) const override {
+    return folders_.contains(resolve(path));
+  }
+
+  bool isReadOnly(const std::filesystem::path& path) const override {
+    const std::string at = resolve(path);
+    const auto found = files_.find(at);
+    if (found != files_.end()) return found->second.writeProtected;
+    return readOnlyFolders_.contains(at);
+  }
+
   core::FileContent readFile(const std::filesystem::path& path) const override {
     const std::string at = resolve(path);
     if (folders_.contains(at)) return {core::FileContent::State::Unreadable, {}, "not a file"};
@@ -141,6 +152,20 @@ class MemoryFileSystem : public core::FileSystem {
     for (const auto& [path, target] : links_) add(path);
     for (const std::string& path : folders_) add(path);
     return names;
+  }
+
+  core::FileStatus makeFolders(const std::filesystem::path& folder) override {
+    std::vector<std::string> missing;
+    for (std::string step = resolve(folder); !folders_.contains(step); step = parentOf(step)) {
+      if (files_.contains(step)) return core::FileStatus::failure("File exists");
+      missing.push_back(step);
+      if (step == parentOf(step)) break;  // the root
+    }
+    if (!missing.empty() && readOnlyFolders_.contains(parentOf(missing.back()))) {
+      return core::FileStatus::failure("Permission denied");
+    }
+    folders_.insert(missing.begin(), missing.end());
+    return core::FileStatus::success();
   }
 
   core::FileStatus removeFile(const std::filesystem::path& path) override {

@@ -79,7 +79,7 @@ class EditorSession : private CaptureListener,
   bool saveAs();
   // The window wants to close: asks about an unstored drawing and unsaved changes. False when
   // the user chose to go on editing.
-  bool close();
+  [[nodiscard]] bool close();
 
   DrawingField& field() { return field_; }
   const GlyphStore& store() const { return store_; }

@@ -28,9 +28,9 @@ class FontDocument {
   bool isModified(const core::GlyphTable& font) const { return font.lines() != savedLines_; }
 
   // To the font's own file; Save As when there is none. True when written.
-  bool save(const core::GlyphTable& font);
+  [[nodiscard]] bool save(const core::GlyphTable& font);
   // To a file chosen in the save dialog, which proposes the font's own name. True when written.
-  bool saveAs(const core::GlyphTable& font);
+  [[nodiscard]] bool saveAs(const core::GlyphTable& font);
 
   // "name.shom - Strokesmith", with a leading "*" while modified; the bare program title
   // before a font is opened.
@@ -40,7 +40,7 @@ class FontDocument {
  private:
   // Writes after asking before an empty font replaces a file that is not empty; on failure
   // offers another file. True when written.
-  bool writeTo(std::filesystem::path path, const core::GlyphTable& font);
+  [[nodiscard]] bool writeTo(std::filesystem::path path, const core::GlyphTable& font);
 
   // Constant after construction.
   core::FileSystem& files_;

@@ -1,7 +1,7 @@
 #include "editor/engine/sample_line.h"
 
-#include "core/disk_file_system.h"
 #include "core/glyph_line_reader.h"
+#include "core/no_file_system.h"
 #include "editor/engine/glyph_points.h"
 #include "writer/engine/formula_reporter.h"
 #include "writer/engine/layout_settings.h"
@@ -65,10 +65,11 @@ class SampleLayout : private core::GlyphReaderListener,
   bool confirmNextCanvas(const std::string&, const std::string&) override { return false; }
   void warnFontNotSelected(const std::string&, const std::string&) override {}
   void showFormulaFailure(const std::string&) override {}
+  void showRefusal(const std::string&, const std::string&) override {}
   void reportProblem(const std::string&) override {}
 
-  // Never read or written: the sample keeps the writer's first settings.
-  core::DiskFileSystem noFiles_;
+  // No settings file: the sample keeps the writer's first settings.
+  core::NoFileSystem noFiles_;
   writer::SettingsFile noSettings_{noFiles_, writer::ProgramFolder(""), *this};
   writer::LayoutSettings settings_{noSettings_, *this, *this};
   writer::PreviewCanvas preview_{*this, [this] { return settings_.canvasHeight().toReal(); },

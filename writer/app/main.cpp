@@ -24,10 +24,12 @@
 namespace {
 
 // The folders of this run: --home, the executable's own folder, or the user's folder.
-std::optional<writer::ProgramFolders> chooseFolders(const writer::CommandLine& commandLine,
+std::optional<writer::ProgramFolders> chooseFolders(core::FileSystem& files,
+                                                    const writer::CommandLine& commandLine,
                                                     std::string& error) {
   const char* userHome = std::getenv("HOME");
   return writer::chooseProgramFolders(
+      files,
       {QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), commandLine.home,
        userHome ? userHome : ""},
       error);
@@ -59,7 +61,7 @@ int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     writer::BatchStreams streams{std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
     if (commandLine->aboutOnly) return writer::runBatch(arguments, {}, disk, streams);
-    const auto folders = chooseFolders(*commandLine, error);
+    const auto folders = chooseFolders(disk, *commandLine, error);
     if (!folders) {
       std::cerr << "penscribe: " << writer::forTerminal(error) << "\n";
       return 1;
@@ -70,7 +72,7 @@ int main(int argc, char* argv[]) {
   core::DiskFileSystem disk;
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop::kPenscribeId));
-  const auto folders = chooseFolders(*commandLine, error);
+  const auto folders = chooseFolders(disk, *commandLine, error);
   if (!folders) return refuseToStart(error);
   writer::PacingScheduler scheduler;
   writer::QtWindowDialogs dialogs;

@@ -17,7 +17,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "core/font_name.h"
 #include "desktop/program_icon.h"
 #include "qtsupport/qt_text.h"
 #include "qtsupport/window_font.h"
@@ -28,12 +27,10 @@
 #include "writer/app/preview_surface.h"
 #include "writer/app/status_area.h"
 #include "writer/app/threaded_text_reader.h"
+#include "writer/engine/line_breaks.h"
 
 namespace writer {
 namespace {
-
-constexpr const char* kUnsupportedFormat =
-    "Не поддерживаемый формат файла!!!\r\n\r\nFile Type Not Supported";
 
 using qtsupport::windowFont;
 
@@ -91,14 +88,6 @@ constexpr std::array<SettingControl, 5> kSettingControls{{
 // The part of a text the text area shows: a widget laying out a long text would hold up the
 // window for seconds and take many times the text's memory.
 constexpr std::size_t kShownBytes = 256 * 1024;
-
-// The widget shows a line break for each CR LF, lone CR or lone LF of the bytes.
-QString textAreaText(std::string_view bytes) {
-  QString text = qtsupport::fromCp1251(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
 
 // "Нет в шрифте: 2 — Ж, Щ / Missing from the font: 2", naming the first few characters; empty
 // when none is missing.
@@ -281,8 +270,7 @@ void MainWindow::refreshProgress() {
 
 void MainWindow::chooseFont() {
   const std::optional<std::string> path = dialogs_.chooseFontFile();
-  if (path && !writer_->chooseFont(*path))
-    dialogs_.showRefusal(kUnsupportedFormat, core::fileExtension(*path));
+  if (path) writer_->chooseFont(*path);
 }
 
 // Window-modal, so the run and its preview go on while the dialog is open.
@@ -294,12 +282,12 @@ void MainWindow::openMachineDialog() {
   dialog->open();
 }
 
-// The user's text with the line breaks of a Windows multi-line edit: CR LF.
+// The document holds its line breaks as Unicode separators, never as LF.
 void MainWindow::textAreaEdited() {
   QString text = textArea_->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  writer_->editText(qtsupport::toCp1251(text));
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  writer_->editText(withCrLfBreaks(qtsupport::toCp1251(text)));
 }
 
 // Closing ends the program without a question; the watch stops with the window.
@@ -338,7 +326,7 @@ void MainWindow::outputCleared() { outputModel_->clear(); }
 void MainWindow::textAreaReplaced(std::string_view bytes) {
   const bool large = bytes.size() > kShownBytes;
   const QSignalBlocker blocker(textArea_);
-  textArea_->setPlainText(textAreaText(bytes.substr(0, kShownBytes)));
+  textArea_->setPlainText(qtsupport::fromCp1251(withLineFeeds(bytes.substr(0, kShownBytes))));
   textArea_->setReadOnly(large);
   const QString megabytes = QString::number(static_cast<double>(bytes.size()) / 1e6, 'f', 1);
   largeTextField_->setText(

@@ -8,15 +8,13 @@
 namespace writer {
 
 // Everything the writer's window asks the user: the writer's own questions and the window's
-// font dialog with its refusal. The program answers with Qt dialogs, tests in code.
+// font dialog. The program answers with Qt dialogs, tests in code.
 class WindowDialogs : public WriterQuestions {
  public:
   // The open-file dialog for a font (title "открыть", the current folder, the entry ".shom");
   // a typed name of a missing file is returned too. The path's file-system bytes, or nothing
   // when the user cancels.
   virtual std::optional<std::string> chooseFontFile() = 0;
-  // A message with OK and Cancel and the given title (UTF-8); the answer makes no difference.
-  virtual void showRefusal(const std::string& text, const std::string& title) = 0;
 };
 
 }  // namespace writer

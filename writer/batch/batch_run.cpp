@@ -52,6 +52,7 @@ class BatchQuestions : public WriterQuestions {
   BatchQuestions(std::ostream& err, TerminalProgress& progress) : err_(err), progress_(progress) {}
   bool confirmNextCanvas(const std::string&, const std::string&) override { return true; }
   void warnFontNotSelected(const std::string&, const std::string&) override {}
+  void showRefusal(const std::string& text, const std::string&) override { reportProblem(text); }
   void showFormulaFailure(const std::string& text) override {
     progress_.clear();
     err_ << "penscribe: String-Debug: " << forTerminal(text) << "\n";
@@ -239,7 +240,10 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
       if (auto text = spoolTextFile(disk, file)) {
         writer.loadText(std::move(text));
       } else {
-        writer.loadTextFile(file);
+        // The batch reads at once; a file that cannot be read is reported and takes no number.
+        bool loaded = false;
+        writer.loadTextFile(file, [&loaded](bool done) { loaded = done; });
+        if (!loaded) continue;
       }
     }
     if (!writer.text().empty()) reportMissingCharacters(writer, file, streams.err);

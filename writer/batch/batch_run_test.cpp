@@ -83,6 +83,18 @@ TEST_F(BatchTest, GoesOnAfterAMissingFileAndReportsIt) {
   EXPECT_EQ(home_.file("1.nc"), "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n");
 }
 
+TEST_F(BatchTest, GoesOnAfterAnUnreadableFileAndReportsIt) {
+  write("a.txt", "I");
+  home_.files.setUnreadable(path("a.txt"));
+  write("b.txt", "I");
+  const BatchRun result = run({path("a.txt"), path("b.txt")});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("Could not read the file " + path("a.txt")), std::string::npos)
+      << result.err;
+  // The unreadable file takes no number.
+  EXPECT_EQ(home_.file("1.nc"), "G0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\n");
+}
+
 TEST_F(BatchTest, StopsAtAFormulaFailure) {
   write("pysk.ini", "[params]\r\nsh=1\r\nms-int=20\r\notstup=1e999\r\nx=300\r\ny=400\r\n");
   write("a.txt", "I");

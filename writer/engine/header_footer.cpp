@@ -1,25 +1,13 @@
 #include "writer/engine/header_footer.h"
 
+#include "writer/engine/line_breaks.h"
+
 namespace writer {
 
 namespace {
 
 constexpr std::string_view kHeaderKey = "header";
 constexpr std::string_view kFooterKey = "footer";
-
-// The text with every line break as one LF.
-std::string withLineFeeds(std::string_view text) {
-  std::string result;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] == '\r') {
-      if (k + 1 < text.size() && text[k + 1] == '\n') ++k;
-      result += '\n';
-    } else {
-      result += text[k];
-    }
-  }
-  return result;
-}
 
 }  // namespace
 

@@ -19,8 +19,8 @@ class HeaderFooter {
   void load();
   // A text with its lines separated by LF (a CR LF or a lone CR counts as one break), written to
   // the settings file at once; false when the file could not be written (the text is kept).
-  bool setHeader(std::string_view text);
-  bool setFooter(std::string_view text);
+  [[nodiscard]] bool setHeader(std::string_view text);
+  [[nodiscard]] bool setFooter(std::string_view text);
 
   // The texts, lines separated by LF.
   const std::string& header() const { return header_; }

@@ -56,8 +56,8 @@ TEST(HeaderFooter, ReadsAndWritesTheSettingsFile) {
 TEST(HeaderFooter, FramesEveryFileAndNothingElse) {
   testing::WriterHarness h;
   Writer& writer = h.start();
-  writer.editHeader("G21 G90\nF1000\n");
-  writer.editFooter("M2");
+  EXPECT_TRUE(writer.editHeader("G21 G90\nF1000\n"));
+  EXPECT_TRUE(writer.editFooter("M2"));
   h.run("I");
   EXPECT_EQ(h.file("1.nc"),
             "G21 G90\r\nF1000\r\nG0  X2 Y380 Z4 \r\nG1  Z1 \r\nG1  X2 Y390 \r\nG0  Z4 \r\nM2\r\n");
@@ -72,8 +72,8 @@ TEST(HeaderFooter, FramesEveryFileAndNothingElse) {
   EXPECT_EQ(again.writer->header(), "G21\nG90");
   again.run("I");
   EXPECT_EQ(again.file("1.nc").substr(0, 10), "G21\r\nG90\r\n");
-  again.writer->editHeader("");
-  again.writer->editFooter("");
+  EXPECT_TRUE(again.writer->editHeader(""));
+  EXPECT_TRUE(again.writer->editFooter(""));
   again.run("I");
   EXPECT_EQ(again.file("2.nc"), "G0  X4 Y380 Z4 \r\nG1  Z1 \r\nG1  X4 Y390 \r\nG0  Z4 \r\n");
 }

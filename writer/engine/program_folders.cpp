@@ -1,9 +1,5 @@
 #include "writer/engine/program_folders.h"
 
-#include <unistd.h>
-
-#include "core/disk_file_system.h"
-
 namespace writer {
 namespace {
 
@@ -15,47 +11,49 @@ fs::path withSlash(const fs::path& folder) {
   return text;
 }
 
-bool isWritable(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
-
 // Makes what is missing of the user's folder; false when something could not be made.
-bool layOutUserFolder(const fs::path& folder, const fs::path& shared) {
-  std::error_code failed;
+bool layOutUserFolder(core::FileSystem& files, const fs::path& folder, const fs::path& shared) {
   for (const char* sub : {"G-c", "dat", "Fonts"}) {
-    fs::create_directories(folder / sub, failed);
-    if (failed) return false;
+    if (!files.makeFolders(folder / sub)) return false;
   }
   const fs::path settings = folder / "pysk.ini";
-  if (fs::exists(settings, failed)) return true;
+  if (files.isFile(settings) || files.isFolder(settings)) return true;
   // Without shipped settings the writer starts as on a first start: every value empty.
-  core::DiskFileSystem disk;
-  const auto initial = disk.readBytes(shared / "pysk.ini");
-  return !initial || disk.writeFile(settings, *initial).ok();
+  const auto initial = files.readBytes(shared / "pysk.ini");
+  return !initial || files.writeFile(settings, *initial).ok();
+}
+
+std::string readOnlyMessage(const std::string& folder, const std::string& part) {
+  return "Папка " + folder + " только для чтения: " + part + "\r\nThe folder " + folder +
+         " is read-only: " + part;
 }
 
 // A program folder that exists gets its output folder when that is missing: a user who names a
 // folder expects the G-code to arrive in it. A folder that is not there is not made.
-fs::path withOutputFolder(const fs::path& folder) {
-  std::error_code ignored;
-  if (fs::is_directory(folder, ignored)) fs::create_directory(folder / "G-c", ignored);
+fs::path withOutputFolder(core::FileSystem& files, const fs::path& folder) {
+  // One that cannot be made is reported when the first G-code file is not written.
+  if (files.isFolder(folder)) (void)files.makeFolders(folder / "G-c");
   return withSlash(folder);
 }
 
 }  // namespace
 
-fs::path sharedDataFolder(const fs::path& executableFolder) {
+fs::path sharedDataFolder(const core::FileSystem& files, const fs::path& executableFolder) {
   const fs::path installed = executableFolder / ".." / "share" / "penscribe";
-  std::error_code ignored;
-  if (fs::is_directory(installed, ignored)) return withSlash(installed.lexically_normal());
+  if (files.isFolder(installed)) return withSlash(installed.lexically_normal());
   return withSlash(executableFolder);
 }
 
-std::optional<ProgramFolders> chooseProgramFolders(const ProgramFolderSetting& setting,
+std::optional<ProgramFolders> chooseProgramFolders(core::FileSystem& files,
+                                                   const ProgramFolderSetting& setting,
                                                    std::string& error) {
-  const fs::path shared = sharedDataFolder(setting.executableFolder);
-  if (setting.homeOption) return ProgramFolders{withOutputFolder(*setting.homeOption), shared};
+  const fs::path shared = sharedDataFolder(files, setting.executableFolder);
+  if (setting.homeOption) {
+    return ProgramFolders{withOutputFolder(files, *setting.homeOption), shared};
+  }
   const fs::path ownSettings = setting.executableFolder / "pysk.ini";
-  if (core::DiskFileSystem().isFile(ownSettings) && isWritable(ownSettings)) {
-    return ProgramFolders{withOutputFolder(setting.executableFolder), shared};
+  if (files.isFile(ownSettings) && !files.isReadOnly(ownSettings)) {
+    return ProgramFolders{withOutputFolder(files, setting.executableFolder), shared};
   }
 
   if (setting.userHome.empty()) {
@@ -66,14 +64,13 @@ std::optional<ProgramFolders> chooseProgramFolders(const ProgramFolderSetting& s
   }
   const fs::path folder = withSlash(setting.userHome / kUserFolderName);
   const std::string shown = folder.string();
-  if (!layOutUserFolder(folder, shared)) {
+  if (!layOutUserFolder(files, folder, shared)) {
     error = "Не удалось создать папку " + shown + "\r\nCould not create the folder " + shown;
     return std::nullopt;
   }
   for (const fs::path& path : {folder, folder / "G-c", folder / "dat", folder / "pysk.ini"}) {
-    if (fs::exists(path) && !isWritable(path)) {
-      error = "Папка " + shown + " только для чтения: " + path.string() + "\r\nThe folder " +
-              shown + " is read-only: " + path.string();
+    if (files.isReadOnly(path)) {
+      error = readOnlyMessage(shown, path.string());
       return std::nullopt;
     }
   }

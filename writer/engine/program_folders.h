@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/file_system.h"
+
 namespace writer {
 
 // The user's folder of an installed writer, in the home folder; visible, because the user puts
@@ -35,11 +37,13 @@ struct ProgramFolderSetting {
 // folder ~/Penscribe/, laid out when anything is missing: G-c/, dat/, Fonts/ and pysk.ini with
 // the shipped initial settings. Returns nothing, with a message naming the folder in error, when
 // the user's folder cannot be made or written; nothing is written anywhere else then.
-std::optional<ProgramFolders> chooseProgramFolders(const ProgramFolderSetting& setting,
+std::optional<ProgramFolders> chooseProgramFolders(core::FileSystem& files,
+                                                   const ProgramFolderSetting& setting,
                                                    std::string& error);
 
 // The shipped data of a program in executableFolder: ../share/penscribe/ when it exists (an
 // installed program), else the executable's folder.
-std::filesystem::path sharedDataFolder(const std::filesystem::path& executableFolder);
+std::filesystem::path sharedDataFolder(const core::FileSystem& files,
+                                       const std::filesystem::path& executableFolder);
 
 }  // namespace writer

@@ -1,10 +1,8 @@
 #include "writer/engine/program_folders.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "core/disk_file_system.h"
-#include "testing/temp_dir.h"
+#include "testing/memory_file_system.h"
 
 namespace writer {
 namespace {
@@ -13,95 +11,115 @@ namespace fs = std::filesystem;
 
 constexpr const char* kShippedSettings = "[params]\r\nsh=1\r\nkod-opus=Z1\r\n";
 
-// An installed program under prefix/: prefix/bin/ without settings, the shipped data in
-// prefix/share/penscribe/; and a user's home folder.
+// An installed program under /prefix/: /prefix/bin/ without settings, the shipped data in
+// /prefix/share/penscribe/; and a user's home folder.
 class ProgramFoldersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::create_directories(bin);
-    fs::create_directories(shared / "Fonts");
-    fs::create_directories(userHome);
-    ASSERT_TRUE(core::DiskFileSystem().writeFile(shared / "pysk.ini", kShippedSettings));
+  ProgramFoldersTest() {
+    files.addFolder(bin);
+    files.addFolder(shared / "Fonts");
+    files.addFolder(userHome);
+    files.addFile(shared / "pysk.ini", kShippedSettings);
   }
-  std::optional<ProgramFolders> choose(std::optional<fs::path> homeOption = std::nullopt) {
+  std::optional<ProgramFolders> choose(const std::optional<fs::path>& homeOption = std::nullopt) {
     error.clear();
-    return chooseProgramFolders({bin, homeOption, userHome}, error);
+    return chooseProgramFolders(files, {bin, homeOption, userHome}, error);
   }
 
-  testing_support::TempDir dir;
-  fs::path bin = dir / "prefix/bin";
-  fs::path shared = dir / "prefix/share/penscribe";
-  fs::path userHome = dir / "home";
+  testing_support::MemoryFileSystem files;
+  fs::path bin = "/prefix/bin";
+  fs::path shared = "/prefix/share/penscribe";
+  fs::path userHome = "/home/user";
   std::string error;
 };
 
 TEST_F(ProgramFoldersTest, AnInstalledProgramLaysOutTheUsersFolderOnFirstRun) {
   const auto folders = choose();
   ASSERT_TRUE(folders) << error;
-  EXPECT_EQ(folders->program, (userHome / "Penscribe/").string());
-  EXPECT_EQ(folders->shared, (shared.string() + "/"));
+  EXPECT_EQ(folders->program, "/home/user/Penscribe/");
+  EXPECT_EQ(folders->shared, "/prefix/share/penscribe/");
   for (const char* sub : {"G-c", "dat", "Fonts"})
-    EXPECT_TRUE(fs::is_directory(userHome / "Penscribe" / sub)) << sub;
-  EXPECT_EQ(core::DiskFileSystem().readBytes(userHome / "Penscribe/pysk.ini"), kShippedSettings);
+    EXPECT_TRUE(files.isFolder(userHome / "Penscribe" / sub)) << sub;
+  EXPECT_EQ(files.file(userHome / "Penscribe/pysk.ini"), kShippedSettings);
 
   // The user's settings survive the next start, and a deleted folder comes back.
-  ASSERT_TRUE(
-      core::DiskFileSystem().writeFile(userHome / "Penscribe/pysk.ini", "[params]\r\nsh=3\r\n"));
-  fs::remove(userHome / "Penscribe/dat");
+  files.addFile(userHome / "Penscribe/pysk.ini", "[params]\r\nsh=3\r\n");
+  files.removeFolder(userHome / "Penscribe/dat");
   ASSERT_TRUE(choose()) << error;
-  EXPECT_EQ(core::DiskFileSystem().readBytes(userHome / "Penscribe/pysk.ini"),
-            "[params]\r\nsh=3\r\n");
-  EXPECT_TRUE(fs::is_directory(userHome / "Penscribe/dat"));
-  EXPECT_FALSE(fs::exists(bin / "pysk.ini"));
+  EXPECT_EQ(files.file(userHome / "Penscribe/pysk.ini"), "[params]\r\nsh=3\r\n");
+  EXPECT_TRUE(files.isFolder(userHome / "Penscribe/dat"));
+  EXPECT_FALSE(files.file(bin / "pysk.ini"));
+}
+
+TEST_F(ProgramFoldersTest, WithoutShippedSettingsTheUsersFolderStartsWithoutSettings) {
+  files.remove(shared / "pysk.ini");
+  ASSERT_TRUE(choose()) << error;
+  EXPECT_FALSE(files.file(userHome / "Penscribe/pysk.ini"));
 }
 
 TEST_F(ProgramFoldersTest, AFolderWithItsOwnSettingsIsTheProgramFolderUnlessHomeIsGiven) {
-  ASSERT_TRUE(core::DiskFileSystem().writeFile(bin / "pysk.ini", kShippedSettings));
+  files.addFile(bin / "pysk.ini", kShippedSettings);
   auto folders = choose();
   ASSERT_TRUE(folders) << error;
-  EXPECT_EQ(folders->program, bin.string() + "/");
-  EXPECT_FALSE(fs::exists(userHome / "Penscribe"));
+  EXPECT_EQ(folders->program, "/prefix/bin/");
+  EXPECT_FALSE(files.isFolder(userHome / "Penscribe"));
 
-  folders = choose(dir / "elsewhere");
+  folders = choose("/elsewhere");
   ASSERT_TRUE(folders) << error;
-  EXPECT_EQ(folders->program, (dir / "elsewhere/").string());
-  EXPECT_FALSE(fs::exists(userHome / "Penscribe"));
-  EXPECT_FALSE(fs::exists(dir / "elsewhere"));  // --home makes no folder of its own
+  EXPECT_EQ(folders->program, "/elsewhere/");
+  EXPECT_FALSE(files.isFolder(userHome / "Penscribe"));
+  EXPECT_FALSE(files.isFolder("/elsewhere"));  // --home makes no folder of its own
 
   // A named folder without G-c/ gets one for its output.
-  fs::create_directories(dir / "elsewhere");
-  ASSERT_TRUE(choose(dir / "elsewhere")) << error;
-  EXPECT_TRUE(fs::is_directory(dir / "elsewhere/G-c"));
-  fs::remove(bin / "G-c");
+  files.addFolder("/elsewhere");
+  ASSERT_TRUE(choose("/elsewhere")) << error;
+  EXPECT_TRUE(files.isFolder("/elsewhere/G-c"));
+  files.removeFolder(bin / "G-c");
   ASSERT_TRUE(choose()) << error;
-  EXPECT_TRUE(fs::is_directory(bin / "G-c"));
+  EXPECT_TRUE(files.isFolder(bin / "G-c"));
+
+  // Settings the user may not write do not make a program folder.
+  files.setWriteProtected(bin / "pysk.ini");
+  folders = choose();
+  ASSERT_TRUE(folders) << error;
+  EXPECT_EQ(folders->program, "/home/user/Penscribe/");
 
   // A portable folder has no share/ beside it: its own folder holds the shipped data.
-  fs::remove_all(dir / "prefix/share");
-  EXPECT_EQ(choose()->shared, bin.string() + "/");
+  files.removeFolder("/prefix/share");
+  EXPECT_EQ(choose()->shared, "/prefix/bin/");
 }
 
 TEST_F(ProgramFoldersTest, AUserFolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
-  ASSERT_TRUE(core::DiskFileSystem().writeFile(userHome / "Penscribe", "a file, not a folder"));
+  files.addFile(userHome / "Penscribe", "a file, not a folder");
   EXPECT_FALSE(choose());
-  const std::string folder = (userHome / "Penscribe/").string();
-  EXPECT_NE(error.find("Could not create the folder " + folder), std::string::npos) << error;
-  EXPECT_FALSE(fs::exists(bin / "pysk.ini"));
-  EXPECT_FALSE(fs::exists(bin / "G-c"));
+  EXPECT_NE(error.find("Could not create the folder /home/user/Penscribe/"), std::string::npos)
+      << error;
+  EXPECT_FALSE(files.file(bin / "pysk.ini"));
+  EXPECT_FALSE(files.isFolder(bin / "G-c"));
+
+  files.remove(userHome / "Penscribe");
+  files.setFolderReadOnly(userHome);
+  EXPECT_FALSE(choose());
+  EXPECT_NE(error.find("Could not create the folder /home/user/Penscribe/"), std::string::npos)
+      << error;
 
   userHome.clear();
   EXPECT_FALSE(choose());
   EXPECT_NE(error.find("No home folder"), std::string::npos) << error;
 }
 
-TEST_F(ProgramFoldersTest, AReadOnlyUserFolderIsNamed) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+TEST_F(ProgramFoldersTest, AReadOnlyPartOfTheUsersFolderIsNamed) {
   ASSERT_TRUE(choose()) << error;
-  fs::permissions(userHome / "Penscribe/G-c", fs::perms::owner_write, fs::perm_options::remove);
+  for (const fs::path part : {"", "G-c", "dat"}) {
+    const fs::path path = userHome / "Penscribe" / part;
+    files.setFolderReadOnly(path);
+    EXPECT_FALSE(choose()) << path;
+    EXPECT_NE(error.find("is read-only: " + path.string()), std::string::npos) << error;
+    files.setFolderReadOnly(path, false);
+  }
+  files.setWriteProtected(userHome / "Penscribe/pysk.ini");
   EXPECT_FALSE(choose());
-  EXPECT_NE(error.find("is read-only: " + (userHome / "Penscribe/G-c").string()), std::string::npos)
-      << error;
-  fs::permissions(userHome / "Penscribe/G-c", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_NE(error.find("is read-only: /home/user/Penscribe/pysk.ini"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -37,15 +37,30 @@ void Writer::saveOutput() { runLoop_->saveRequested(); }
 void Writer::erase() { runLoop_->eraseRequested(); }
 
 bool Writer::chooseFont(const std::string& path) {
-  if (!core::isAcceptedFontName(path)) return false;
+  if (!core::isAcceptedFontName(path)) {
+    runLoop_->env.questions.showRefusal(
+        "Не поддерживаемый формат файла!!!\r\n\r\nFile Type Not Supported",
+        core::fileExtension(path));
+    return false;
+  }
   runLoop_->font.loadFont(path);
   runLoop_->updateMissingCharacters();
   return true;
 }
 
-void Writer::loadTextFile(const std::filesystem::path& path) {
-  runLoop_->keepsText = true;
-  runLoop_->walker.loadTextFile(path);
+void Writer::loadTextFile(const std::filesystem::path& path,
+                          std::function<void(bool loaded)> done) {
+  RunLoop& p = *runLoop_;
+  p.keepsText = true;
+  p.walker.loadTextFile(path, [&p, path, done = std::move(done)](bool loaded) {
+    // A folder or a file gone changes nothing; a file that is there but cannot be read is told.
+    if (!loaded && p.env.files.isFile(path)) {
+      const std::string shown = path.string();
+      p.env.questions.reportProblem("Не удалось прочитать файл " + shown +
+                                    "\r\nCould not read the file " + shown + ".");
+    }
+    if (done) done(loaded);
+  });
 }
 void Writer::loadFontFile(const std::filesystem::path& path) {
   runLoop_->font.loadFont(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,10 +34,13 @@ class Writer {
   void toggleRunState();
   void saveOutput();  // the Save button; during a glyph, once the glyph is complete
   void erase();       // the Erase button
-  // The font dialog's choice: false when the name is not accepted (the window then shows its
-  // message); a missing file loads nothing.
+  // The font dialog's choice: a name that is not accepted is refused with a message and changes
+  // nothing (false); a missing file loads nothing.
   bool chooseFont(const std::string& path);
-  void loadTextFile(const std::filesystem::path& path);  // a file dropped on the window
+  // A file dropped on the window: its text replaces the text area's once read (perhaps after
+  // this call returns); then done, when given, learns whether it was loaded. A file that is
+  // there but cannot be read is reported; a folder or a missing file changes nothing.
+  void loadTextFile(const std::filesystem::path& path, std::function<void(bool loaded)> done = {});
   // Loads a font file without the name test (a font named by a queued or batch file).
   void loadFontFile(const std::filesystem::path& path);
   void loadText(std::string_view bytes);           // bytes read from standard input
@@ -47,8 +51,8 @@ class Writer {
   void editPenUpCode(std::string text);
   // The machine's header and footer lines (LF between lines); false when the settings file could
   // not be written.
-  bool editHeader(std::string_view text);
-  bool editFooter(std::string_view text);
+  [[nodiscard]] bool editHeader(std::string_view text);
+  [[nodiscard]] bool editFooter(std::string_view text);
   // The check box "also SVG" (kept in the settings file), and the same for this run only.
   void editAlsoSvg(bool on);
   void enableSvgForThisRun();

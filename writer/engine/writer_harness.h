@@ -24,6 +24,9 @@ struct RecordingQuestions : WriterQuestions {
     log.push_back("font not selected [" + title + "]");
   }
   void showFormulaFailure(const std::string& text) override { log.push_back(text); }
+  void showRefusal(const std::string& text, const std::string& title) override {
+    log.push_back("refusal [" + title + "]: " + text);
+  }
   void reportProblem(const std::string& text) override { log.push_back("problem: " + text); }
   bool answerNextCanvas = true;
   std::vector<std::string> log;

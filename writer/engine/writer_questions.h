@@ -16,6 +16,9 @@ class WriterQuestions {
   virtual void warnFontNotSelected(const std::string& text, const std::string& title) = 0;
   // A formula failure: caption "String-Debug", the failure's message.
   virtual void showFormulaFailure(const std::string& text) = 0;
+  // A file of a type the writer does not take: the message with OK and Cancel and the given
+  // title; the answer makes no difference.
+  virtual void showRefusal(const std::string& text, const std::string& title) = 0;
   // A problem the user can act on and that must not pass silently (a file that could not be
   // written, moved or read).
   virtual void reportProblem(const std::string& text) = 0;

@@ -317,7 +317,41 @@ TEST(Writer, WarnsWhenNoFontIsSelected) {
   EXPECT_TRUE(writer.chooseFont((h.home / "ok.shom").string()));
   writer.editText("b");
   EXPECT_EQ(h.questions.log.size(), 1u);
+
+  // Only the lower-case extension is taken; the refusal is titled with the one given.
+  h.questions.log.clear();
   EXPECT_FALSE(writer.chooseFont((h.home / "ok.SHOM").string()));
+  EXPECT_EQ(
+      h.questions.log,
+      std::vector<std::string>{
+          "refusal [SHOM]: Не поддерживаемый формат файла!!!\r\n\r\nFile Type Not Supported"});
+}
+
+TEST(Writer, ADroppedFileThatCannotBeReadIsReportedAndChangesNothing) {
+  WriterHarness h;
+  Writer& writer = h.start();
+  std::vector<bool> loaded;
+  const auto load = [&](const std::filesystem::path& path) {
+    writer.loadTextFile(path, [&loaded](bool done) { loaded.push_back(done); });
+  };
+  h.files.addFile(h.home / "a.txt", "ab");
+  load(h.home / "a.txt");
+  EXPECT_EQ(writer.text(), "ab");
+
+  // A folder and a missing file change nothing and say nothing.
+  load(h.home / "dat");
+  load(h.home / "none.txt");
+  EXPECT_TRUE(h.questions.log.empty());
+
+  h.files.addFile(h.home / "b.txt", "cd");
+  h.files.setUnreadable(h.home / "b.txt");
+  load(h.home / "b.txt");
+  EXPECT_EQ(writer.text(), "ab");
+  EXPECT_EQ(loaded, (std::vector<bool>{true, false, false, false}));
+  const std::string shown = (h.home / "b.txt").string();
+  EXPECT_EQ(h.questions.log,
+            std::vector<std::string>{"problem: Не удалось прочитать файл " + shown +
+                                     "\r\nCould not read the file " + shown + "."});
 }
 
 TEST(Writer, EraseEmptiesTheOutputAndStartsAtTheTop) {
