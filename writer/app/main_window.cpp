@@ -87,7 +87,7 @@ constexpr std::array<SettingControl, 5> kSettingControls{{
 
 // The part of a text the text area shows: a widget laying out a long text would hold up the
 // window for seconds and take many times the text's memory.
-constexpr std::size_t kShownBytes = 256 * 1024;
+constexpr std::size_t kShownBytes = std::size_t{256} * 1024;
 
 // "Нет в шрифте: 2 — Ж, Щ / Missing from the font: 2", naming the first few characters; empty
 // when none is missing.
