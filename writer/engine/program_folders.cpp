@@ -20,7 +20,10 @@ bool layOutUserFolder(core::FileSystem& files, const fs::path& folder, const fs:
   if (files.isFile(settings) || files.isFolder(settings)) return true;
   // Without shipped settings the writer starts as on a first start: every value empty.
   const auto initial = files.readBytes(shared / "pysk.ini");
-  return !initial || files.writeFile(settings, *initial).ok();
+  if (!initial) return true;
+  // The settings must be in place before the writer reads them, also where writes are completed
+  // together.
+  return files.writeFile(settings, *initial).ok() && files.completeWrites().empty();
 }
 
 std::string readOnlyMessage(const std::string& folder, const std::string& part) {
