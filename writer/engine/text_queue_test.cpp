@@ -48,7 +48,8 @@ class QueueTest : public ::testing::Test {
     std::string lines;
     for (const int x : xs) {
       const std::string at = "X" + std::to_string(x);
-      lines += "G0  " + at + " Y380 Z4 \r\nG1  Z1 \r\nG1  " + at + " Y390 \r\nG0  Z4 \r\n";
+      lines.append("G0  ").append(at).append(" Y380 Z4 \r\nG1  Z1 \r\nG1  ").append(at);
+      lines.append(" Y390 \r\nG0  Z4 \r\n");
     }
     return lines;
   }
