@@ -330,9 +330,8 @@ void MainWindow::textAreaReplaced(std::string_view bytes) {
   textArea_->setReadOnly(large);
   const QString megabytes = QString::number(static_cast<double>(bytes.size()) / 1e6, 'f', 1);
   largeTextField_->setText(
-      large ? QStringLiteral("Длинный текст (%1 МБ): в поле только его начало, правка выключена   "
-                             "A long text (%1 MB): the text area shows its beginning and "
-                             "cannot be edited")
+      large ? QStringLiteral("Длинный текст (%1 МБ): показано начало, без правки   "
+                             "Long text (%1 MB): its beginning shown, not editable")
                   .arg(megabytes)
             : QString());
 }
