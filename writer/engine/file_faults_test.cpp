@@ -23,10 +23,11 @@ TEST(FileFaults, AFullDiskKeepsTheEarlierFileAndTheLines) {
   // The earlier file stays where it was: it leaves only for a complete new one.
   EXPECT_EQ(h.file("1.nc"), "kept");
   EXPECT_TRUE(h.trashed().empty());
-  // With room again, Save writes every kept line.
+  // With room again, Save writes every kept line under the number the failed save had.
   h.files.setDiskFull(false);
   writer.saveOutput();
-  EXPECT_EQ(h.file("2.nc"), kFileOfI);
+  EXPECT_EQ(h.file("1.nc"), kFileOfI);
+  EXPECT_EQ(h.trashed(), std::vector<std::string>{"1.nc"});
 }
 
 // A canvas whose save fails is not emptied by the next canvas: the run holds as after Cancel,
@@ -47,11 +48,12 @@ TEST(FileFaults, AFullDiskAtAFullCanvasKeepsThatCanvas) {
   writer.toggleRunState();
   writer.toggleRunState();
   h.clock.runUntilIdle(10'000'000);
-  // The first canvas went to a file of its own, the third 'I' to the next one.
-  EXPECT_EQ(h.file("2.nc"),
+  // The first canvas went to the number its failed save had, the third 'I' to the next one.
+  EXPECT_EQ(h.file("1.nc"),
             "G0  X2 Y20 Z4 \r\nG1  Z1 \r\nG1  X2 Y30 \r\nG0  Z4 \r\n"
             "G0  X2 Y0 Z4 \r\nG1  Z1 \r\nG1  X2 Y10 \r\nG0  Z4 \r\n");
-  EXPECT_EQ(h.file("3.nc"), "G0  X2 Y20 Z4 \r\nG1  Z1 \r\nG1  X2 Y30 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(h.file("2.nc"), "G0  X2 Y20 Z4 \r\nG1  Z1 \r\nG1  X2 Y30 \r\nG0  Z4 \r\n");
+  EXPECT_EQ(h.file("3.nc"), "<missing>");
   EXPECT_EQ(writer.runState(), RunState::Stopped);
 }
 

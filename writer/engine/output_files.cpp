@@ -10,6 +10,11 @@ namespace writer {
 
 namespace {
 constexpr std::string_view kLinesStay = "The lines stay in the output list.";
+
+// The file numbering: each save takes the number after the last one.
+core::Formula numberingAfter(double lastNumber) {
+  return core::Formula("%1 + 1", 1, core::Formula::ResultKind::Real, lastNumber);
+}
 }  // namespace
 
 OutputFiles::OutputFiles(const ProgramFolder& programFolder, core::FileSystem& files,
@@ -29,11 +34,10 @@ OutputFiles::OutputFiles(const ProgramFolder& programFolder, core::FileSystem& f
       clearTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
                                         [this] { output_.removeSaved(); })) {}
 
-void OutputFiles::resetNumbering() {
-  fileNumber_ = core::Formula("%1 + 1", 1, core::Formula::ResultKind::Real);
-}
+void OutputFiles::resetNumbering() { fileNumber_ = numberingAfter(0); }
 
 bool OutputFiles::saveOutput() {
+  const double numberBefore = fileNumber_.lastResult().toReal();
   const auto number = evaluateOrReport(fileNumber_, {fileNumber_.lastResult()}, reporter_);
   if (!number) return output_.unsavedCount() == 0;
   const std::filesystem::path path = programFolder_.outputFile(number->toText());
@@ -43,7 +47,10 @@ bool OutputFiles::saveOutput() {
     for (const std::string& line : headerFooter_.headerLines()) bytes.append(line).append("\r\n");
     bytes.append(output_.unsavedText());
     for (const std::string& line : headerFooter_.footerLines()) bytes.append(line).append("\r\n");
-    if (!writeFile(path, bytes, kLinesStay)) return false;  // the lines stay for another try
+    if (!writeFile(path, bytes, kLinesStay)) {
+      fileNumber_ = numberingAfter(numberBefore);  // the lines try again under the same number
+      return false;
+    }
     if (svg_.enabled()) writeDrawing(std::filesystem::path(path).replace_extension("svg"));
     output_.markSaved();
   }

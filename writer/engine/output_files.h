@@ -34,7 +34,8 @@ class OutputFiles {
               LayoutSettings& settings, const SvgSetting& svg);
 
   // Takes the next number and writes the lines not saved yet to its file (nothing is written
-  // when there are none, but the number is used all the same). False when lines stay unsaved.
+  // when there are none, but the number is used all the same). False when lines stay unsaved;
+  // they keep the number for the next try, so the files stay numbered one per canvas.
   bool saveOutput();
   // The numbering starts again: the next file is number 1.
   void resetNumbering();

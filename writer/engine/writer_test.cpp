@@ -231,10 +231,10 @@ TEST(Writer, KeepsTheLinesAndSaysSoWhenTheFileCannotBeWritten) {
   ASSERT_EQ(h.questions.log.size(), 1u);
   EXPECT_NE(h.questions.log[0].find("Could not write"), std::string::npos);
   EXPECT_EQ(writer.outputLines().size(), 4u);
-  // Once the folder is back, the next save writes the kept lines.
+  // Once the folder is back, the next save writes the kept lines, still as file 1.
   h.files.addFolder(h.home / "G-c");
   writer.saveOutput();
-  EXPECT_EQ(h.file("2.nc"), kWorkedExampleFile);
+  EXPECT_EQ(h.file("1.nc"), kWorkedExampleFile);
 }
 
 TEST(Writer, MovesAFileOfAnEarlierStartToTheTrashBeforeReplacingIt) {
