@@ -1,9 +1,9 @@
 #include "editor/app/qt_editor_dialogs.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+
+#include "qtsupport/qt_dialogs.h"
 
 namespace editor {
 namespace {
@@ -24,7 +24,7 @@ QMessageBox::StandardButtons standardButtons(Buttons buttons) {
   return QMessageBox::Ok;
 }
 
-Answer answerOf(int button) {
+Answer answerOf(QMessageBox::StandardButton button) {
   switch (button) {
     case QMessageBox::Ok:
       return Answer::Ok;
@@ -41,14 +41,11 @@ Answer answerOf(int button) {
 
 Answer QtEditorDialogs::showMessage(std::string_view text, std::string_view title,
                                     Buttons buttons) {
-  QMessageBox box(owner_);
-  box.setIcon(QMessageBox::NoIcon);
   // Qt shows the program's name for an empty title; a single space shows as nothing.
-  box.setWindowTitle(title.empty() ? QStringLiteral(" ") : fromUtf8(title));
-  box.setText(fromUtf8(text).replace("\r\n", "\n"));
-  box.setStandardButtons(standardButtons(buttons));
-  box.setDefaultButton(buttons == Buttons::SaveDiscardCancel ? QMessageBox::Save : QMessageBox::Ok);
-  return answerOf(box.exec());
+  return answerOf(qtsupport::askInMessageBox(
+      owner_, title.empty() ? QStringLiteral(" ") : fromUtf8(title),
+      fromUtf8(text).replace("\r\n", "\n"), standardButtons(buttons),
+      buttons == Buttons::SaveDiscardCancel ? QMessageBox::Save : QMessageBox::Ok));
 }
 
 std::optional<std::string> QtEditorDialogs::chooseFontToOpen() {
@@ -65,12 +62,8 @@ std::optional<std::string> QtEditorDialogs::chooseFontToSave(const std::string& 
 // asks before it replaces a font with an empty one.
 std::optional<std::string> QtEditorDialogs::choosePath(const char* title, const QString& folder,
                                                        const QString& proposedName) {
-  QFileDialog dialog(owner_, QString::fromUtf8(title), folder, QStringLiteral(".shom (*.shom)"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+  return qtsupport::chooseFileToOpen(owner_, QString::fromUtf8(title), folder,
+                                     QStringLiteral(".shom (*.shom)"), proposedName);
 }
 
 }  // namespace editor

@@ -1,9 +1,6 @@
 #include "writer/app/qt_window_dialogs.h"
 
-#include <QFile>
-#include <QFileDialog>
-#include <QMessageBox>
-
+#include "qtsupport/qt_dialogs.h"
 #include "qtsupport/qt_text.h"
 
 namespace writer {
@@ -30,24 +27,17 @@ void QtWindowDialogs::showRefusal(const std::string& text, const std::string& ti
 
 // The entry ".shom" lists the font files; any typed name, existing or not, is returned.
 std::optional<std::string> QtWindowDialogs::chooseFontFile() {
-  QFileDialog dialog(owner_, QStringLiteral("открыть"), QStringLiteral("."),
-                     QStringLiteral(".shom (*.shom)"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+  return qtsupport::chooseFileToOpen(owner_, QStringLiteral("открыть"), QStringLiteral("."),
+                                     QStringLiteral(".shom (*.shom)"));
 }
 
 bool QtWindowDialogs::showMessage(const std::string& text, const std::string& title,
                                   Buttons buttons) {
-  QMessageBox box(owner_);
-  box.setIcon(QMessageBox::NoIcon);
-  box.setWindowTitle(QString::fromStdString(title));
-  box.setText(qtsupport::caption(text.c_str()));
-  box.setStandardButtons(buttons == Buttons::Ok ? QMessageBox::Ok
-                                                : QMessageBox::Ok | QMessageBox::Cancel);
-  box.setDefaultButton(QMessageBox::Ok);
-  return box.exec() == QMessageBox::Ok;
+  const QMessageBox::StandardButtons offered =
+      buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel;
+  return qtsupport::askInMessageBox(owner_, QString::fromStdString(title),
+                                    qtsupport::caption(text.c_str()), offered,
+                                    QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 }  // namespace writer

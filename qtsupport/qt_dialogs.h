@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+namespace qtsupport {
+
+// A modal message box without icon over owner, offering buttons with defaultButton under Enter.
+// The button that closed it (Escape and the close box give the cancelling button).
+QMessageBox::StandardButton askInMessageBox(QWidget* owner, const QString& title,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton);
+
+// A modal open-file dialog over owner that accepts any typed name, existing or not, starting in
+// folder with the single filter and proposedName selected when given. The chosen path in the
+// file system's encoding, or nothing when the user cancels.
+std::optional<std::string> chooseFileToOpen(QWidget* owner, const QString& title,
+                                            const QString& folder, const QString& filter,
+                                            const QString& proposedName = {});
+
+}  // namespace qtsupport
