@@ -9,6 +9,7 @@
 #include "core/virtual_clock.h"
 #include "editor/engine/editor_session.h"
 #include "editor/engine/test_fakes.h"
+#include "testing/initial_settings.h"
 #include "testing/memory_file_system.h"
 #include "writer/batch/batch_run.h"
 
@@ -34,9 +35,7 @@ void layOutProgramFolder(testing_support::MemoryFileSystem& files,
                          const std::filesystem::path& home) {
   files.addFolder(home / "G-c");
   files.addFolder(home / "dat");
-  files.addFile(home / "pysk.ini",
-                "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\n"
-                "y=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
+  files.addFile(home / "pysk.ini", testing_support::initialSettings());
 }
 
 // 256 lines; line 0 names the font, so the writer takes it as selected.

@@ -16,6 +16,7 @@
 #include "core/disk_file_system.h"
 #include "core/number_text.h"
 #include "qtsupport/qt_scheduler.h"
+#include "testing/initial_settings.h"
 #include "testing/temp_dir.h"
 #include "writer/app/main_window.h"
 #include "writer/app/pacing_scheduler.h"
@@ -81,9 +82,7 @@ int main(int argc, char* argv[]) {
     std::filesystem::create_directories(home / folder);
   core::DiskFileSystem disk;
   if (!disk.writeFile(home / "Fonts" / "1.shom", benchFont()) ||
-      !disk.writeFile(home / "pysk.ini",
-                      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\n"
-                      "kod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n")) {
+      !disk.writeFile(home / "pysk.ini", testing_support::initialSettings())) {
     std::fprintf(stderr, "cannot lay out the program folder in %s\n", home.path().c_str());
     return 1;
   }

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "testing/initial_settings.h"
 #include "testing/memory_file_system.h"
 #include "writer/batch/batch_run.h"
 
@@ -27,9 +28,7 @@ void BM_BatchThroughput(benchmark::State& state) {
   testing_support::MemoryFileSystem layout;
   layout.addFolder(home / "G-c");
   layout.addFile(home / "Fonts/1.shom", generatedFont());
-  layout.addFile(home / "pysk.ini",
-                 "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\n"
-                 "kod-opus=Z1\r\nkod-pod=Z4\r\nflag avto sohr=0\r\n");
+  layout.addFile(home / "pysk.ini", testing_support::initialSettings());
   const auto characters = static_cast<std::size_t>(state.range(0));
   std::string text;
   for (std::size_t i = 0; i < characters; ++i) {

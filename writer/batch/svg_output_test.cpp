@@ -98,10 +98,7 @@ TEST(SvgOutputTest, EverySvgDrawsTheRunsOfItsGcodeFileAndRenders) {
   fs::create_directories(home / "G-c");
   fs::copy(PROGRAM_FOLDER "/Fonts", home / "Fonts");
   // A canvas of 200 × 120 holds six lines: the texts fill several canvases.
-  ASSERT_TRUE(disk.writeFile(
-      home / "pysk.ini",
-      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=200\r\ny=120\r\nkod-opus=Z1\r\n"
-      "kod-pod=Z4\r\nflag avto sohr=0\r\n"));
+  ASSERT_TRUE(disk.writeFile(home / "pysk.ini", testing::settingsWithCanvas(200, 120)));
   const std::string hello = *disk.readBytes(EXAMPLE_TEXT);
   ASSERT_TRUE(disk.writeFile(home / "hello.txt", hello + hello + hello));
   // Russian and Latin in GOST lettering, with dots (a period) among the strokes.

@@ -33,9 +33,7 @@ TEST(FileFaults, AFullDiskKeepsTheEarlierFileAndTheLines) {
 // A canvas whose save fails is not emptied by the next canvas: the run holds as after Cancel,
 // and Start pressed twice (with room again) saves it and goes on.
 TEST(FileFaults, AFullDiskAtAFullCanvasKeepsThatCanvas) {
-  WriterHarness h(
-      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=40\r\nkod-opus=Z1\r\n"
-      "kod-pod=Z4\r\n");
+  WriterHarness h(testing::settingsWithCanvas(300, 40));
   Writer& writer = h.start();
   h.files.setDiskFull(true);
   h.run("I\nI\nI");                       // two lines fit; the third 'I' finds the canvas full

@@ -36,9 +36,7 @@ TEST(RunProgress, TextNamesCharactersCanvasAndTimeLeft) {
 // A canvas of three lines, so the fourth 'I' goes to a second canvas; each 'I' takes four
 // ticks and a fifth for its end.
 TEST(RunProgress, FollowsARunThroughItsCanvasesAndErase) {
-  WriterHarness h(
-      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=60\r\nkod-opus=Z1\r\n"
-      "kod-pod=Z4\r\nflag avto sohr=0\r\n");
+  WriterHarness h(testing::settingsWithCanvas(300, 60));
   Writer& writer = h.start();
   const auto progress = [&] {
     const RunProgress p = writer.progress();

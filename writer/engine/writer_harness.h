@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/virtual_clock.h"
+#include "testing/initial_settings.h"
 #include "testing/memory_file_system.h"
 #include "writer/engine/writer.h"
 
@@ -75,12 +76,8 @@ struct RecordingView : WriterView {
   int missingChanges = 0;
 };
 
-// The settings of a first start with the writer's initial values.
-inline std::string initialSettings(int autoSaveFlag = 0) {
-  return "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\nkod-opus=Z1\r\n"
-         "kod-pod=Z4\r\nflag avto sohr=" +
-         std::to_string(autoSaveFlag) + "\r\n";
-}
+using testing_support::initialSettings;
+using testing_support::settingsWithCanvas;
 
 // A 256-line font whose listed lines hold the given glyph codes. Line 0 names the font, so the
 // writer takes it as selected.

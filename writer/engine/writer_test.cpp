@@ -17,6 +17,7 @@ using std::chrono::milliseconds;
 using testing::fontText;
 using testing::initialSettings;
 using testing::kGlyphI;
+using testing::settingsWithCanvas;
 using testing::WriterHarness;
 
 constexpr const char* kWorkedExampleFile =
@@ -86,9 +87,7 @@ TEST(Writer, LeavesTextsInTheListUntilSaveWhenAutoSaveIsOff) {
 TEST(Writer, AsksForTheNextCanvasAndGoesOnWithTheCharacterThatDidNotFit) {
   // A canvas of three lines: bases 40, 20 and then no room (0 + 20 <= 16 fails at base -20? no:
   // with height 60 the lines are 40, 20, 0; the fourth line's room test gives 0).
-  WriterHarness h(
-      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=60\r\nkod-opus=Z1\r\n"
-      "kod-pod=Z4\r\n");
+  WriterHarness h(settingsWithCanvas(300, 60));
   Writer& writer = h.start();
   h.run("I\nI\nI\nI");
   EXPECT_EQ(h.questions.log, std::vector<std::string>{"next canvas [0]"});
@@ -119,9 +118,7 @@ TEST(Writer, CancelOnTheNextCanvasHoldsTheRun) {
 // Settings on which no character fits (a section without values, a canvas 16 high) would ask
 // for the next canvas at every character: Start names them once and the run does not start.
 TEST(Writer, NamesTheSettingsThatLeaveNoRoomInsteadOfAskingForEveryCanvas) {
-  WriterHarness h(
-      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=0\r\ny=16\r\nkod-opus=Z1\r\n"
-      "kod-pod=Z4\r\n");
+  WriterHarness h(settingsWithCanvas(0, 16));
   Writer& writer = h.start();
   h.run("I\nI\nI");
   ASSERT_EQ(h.questions.log.size(), 1u);
@@ -185,9 +182,7 @@ TEST(Writer, ResumingWaitsForTheGlyphBeingDrawn) {
                {"while the next canvas is awaited", milliseconds(15)}};
   for (const auto& c : cases) {
     // Two lines fit on the canvas: the third 'I' waits 90 ms for the next canvas.
-    WriterHarness h(
-        "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=40\r\n"
-        "kod-opus=Z1\r\nkod-pod=Z4\r\n");
+    WriterHarness h(settingsWithCanvas(300, 40));
     Writer& writer = h.start();
     writer.editText("I\nI\nI");
     writer.toggleRunState();
