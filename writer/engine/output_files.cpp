@@ -31,8 +31,9 @@ OutputFiles::OutputFiles(const ProgramFolder& programFolder, core::FileSystem& f
       view_(view),
       settings_(settings),
       svg_(svg),
-      clearTimer_(scheduler.createTimer(core::Scheduler::Repeat::Once,
-                                        [this] { output_.removeSaved(); })) {}
+      clearTimer_(
+          scheduler.createTimer(core::Scheduler::Repeat::Once, [this] { output_.removeSaved(); })),
+      fileNumber_(numberingAfter(0)) {}
 
 void OutputFiles::resetNumbering() { fileNumber_ = numberingAfter(0); }
 
@@ -74,11 +75,9 @@ void OutputFiles::writeDrawing(const std::filesystem::path& path) {
 bool OutputFiles::writeFile(const std::filesystem::path& path, std::string_view bytes,
                             std::string_view consequence) {
   const std::string shown = path.string();
-  // A file left by an earlier start goes to the trash; one written since is simply replaced.
-  const core::Replacement written =
-      writtenSinceStart_.contains(path)
-          ? core::Replacement{files_.writeFile(path, bytes), std::nullopt}
-          : files_.replaceFile(path, bytes);
+  // The numbers only grow while the program runs, so a file already at the path was left by an
+  // earlier start: it goes to the trash once the new one is complete.
+  const core::Replacement written = files_.replaceFile(path, bytes);
   if (written.earlier && written.earlier->place == core::TrashOutcome::Place::Nowhere) {
     questions_.reportProblem("Не удалось убрать в корзину прежний файл " + shown +
                              "\r\nThe earlier file could not be moved to the trash: " + shown +
@@ -96,7 +95,6 @@ bool OutputFiles::writeFile(const std::filesystem::path& path, std::string_view 
                              "\r\nNo trash could take the earlier file (" +
                              written.earlier->reason + "); it is kept as " + kept + ".");
   }
-  writtenSinceStart_.insert(path);
   view_.outputFileWritten(path);
   return true;
 }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -59,8 +58,7 @@ class OutputFiles {
   const SvgSetting& svg_;
   std::unique_ptr<core::Timer> clearTimer_;
   // State.
-  core::Formula fileNumber_{"%1 + 1", 1, core::Formula::ResultKind::Real};
-  std::set<std::filesystem::path> writtenSinceStart_;
+  core::Formula fileNumber_;
 };
 
 // The auto-save flag "flag avto sohr" of the settings file (0 when missing).
