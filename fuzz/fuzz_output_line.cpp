@@ -49,6 +49,7 @@ struct Quiet : writer::FormulaReporter,
   bool confirmNextCanvas(const std::string&, const std::string&) override { return true; }
   void warnFontNotSelected(const std::string&, const std::string&) override {}
   void showFormulaFailure(const std::string&) override {}
+  void showRefusal(const std::string&, const std::string&) override {}
   void reportProblem(const std::string&) override {}
 };
 

@@ -6,6 +6,7 @@
 // saved line has the G-code shape with number texts inside the canvas, and no rapid move starts
 // with the pen down.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -149,6 +150,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   writer.toggleRunState();
   fuzz::check(clock.runUntilIdle(kMaxFirings) < kMaxFirings, "the run comes to rest");
 
+  // A canvas that can take no character refuses the run, says why and writes nothing.
+  const auto noRoom = std::find_if(questions.log.begin(), questions.log.end(), [](const auto& e) {
+    return e.starts_with("problem: На холсте нет места");
+  });
+  if (noRoom != questions.log.end()) {
+    fuzz::check(!(canvasValue(writer.settingText(SettingField::CanvasWidth)) > 0) ||
+                    !(canvasValue(writer.settingText(SettingField::CanvasHeight)) > 16),
+                "only a canvas without room refuses the run", *noRoom);
+    fuzz::check(writer.runState() == writer::RunState::Stopped && view.written.empty(),
+                "a refused run writes nothing", *noRoom);
+    return 0;
+  }
   bool formulaFailed = false;
   bool warned = false;
   for (const std::string& entry : questions.log) {
