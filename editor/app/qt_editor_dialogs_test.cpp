@@ -9,19 +9,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "testing/modal_widget.h"
 #include "testing/temp_dir.h"
 
 namespace editor {
 namespace {
 
-// Runs inspect on the modal widget as soon as it is shown; inspect must close it.
-void whenModalShown(std::function<void(QWidget*)> inspect) {
-  QTimer::singleShot(0, [inspect = std::move(inspect)] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    inspect(modal);
-  });
-}
+using testing_support::whenModalShown;
 
 TEST(QtEditorDialogsTest, MessageBoxHasNoIconAndTheAskedButtons) {
   QWidget owner;
