@@ -18,22 +18,6 @@ constexpr std::size_t kMaxText = 64;
 constexpr std::size_t kMaxFont = 4096;
 constexpr std::uint64_t kMaxFirings = 1'000'000;
 
-// "sh ms-int otstup x y flag kod-opus kod-pod" separated by spaces; missing ones keep the
-// initial values.
-std::string settingsFile(std::string_view fields) {
-  const char* keys[] = {"sh", "ms-int",         "otstup",   "x",
-                        "y",  "flag avto sohr", "kod-opus", "kod-pod"};
-  std::string values[] = {"1", "20", "35", "300", "400", "0", "Z1", "Z4"};
-  for (std::size_t i = 0; i < 8 && !fields.empty(); ++i) {
-    const std::size_t space = fields.find(' ');
-    values[i] = std::string(fields.substr(0, space));
-    fields.remove_prefix(space == std::string_view::npos ? fields.size() : space + 1);
-  }
-  std::string ini = "[params]\r\n";
-  for (std::size_t i = 0; i < 8; ++i) ini += std::string(keys[i]) + "=" + values[i] + "\r\n";
-  return ini;
-}
-
 std::string runOnce(const std::string& settings, const std::string& font, const std::string& text,
                     writer::CommandEvaluation evaluation) {
   const std::filesystem::path home = "/home/user/penscribe";
@@ -76,7 +60,7 @@ std::string runOnce(const std::string& settings, const std::string& font, const 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto parts = fuzz::pieces(fuzz::asText(data, size), 3);
   if (parts.size() < 3 || parts[1].size() > kMaxText || parts[2].size() > kMaxFont) return -1;
-  const std::string settings = settingsFile(parts[0]);
+  const std::string settings = fuzz::settingsFile(parts[0], 8);
   const std::string text(parts[1]);
   const std::string font(parts[2]);
   const std::string textual = runOnce(settings, font, text, writer::CommandEvaluation::Textual);

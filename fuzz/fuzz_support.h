@@ -43,6 +43,23 @@ inline std::vector<std::string_view> pieces(std::string_view input, std::size_t 
   std::abort();
 }
 
+// A settings file from "sh ms-int otstup x y flag kod-opus kod-pod" separated by spaces, of which
+// the input gives at most the first `given`; the others keep their initial values.
+inline std::string settingsFile(std::string_view fields, std::size_t given) {
+  constexpr std::size_t kCount = 8;
+  const char* keys[kCount] = {"sh", "ms-int",         "otstup",   "x",
+                              "y",  "flag avto sohr", "kod-opus", "kod-pod"};
+  std::string values[kCount] = {"1", "20", "35", "300", "400", "0", "Z1", "Z4"};
+  for (std::size_t i = 0; i < given && i < kCount && !fields.empty(); ++i) {
+    const std::size_t space = fields.find(' ');
+    values[i] = std::string(fields.substr(0, space));
+    fields.remove_prefix(space == std::string_view::npos ? fields.size() : space + 1);
+  }
+  std::string ini = "[params]\r\n";
+  for (std::size_t i = 0; i < kCount; ++i) ini += std::string(keys[i]) + "=" + values[i] + "\r\n";
+  return ini;
+}
+
 inline void check(bool condition, const char* what, std::string_view detail = {}) {
   if (!condition) fail(what, detail);
 }

@@ -55,20 +55,6 @@ std::string builtInFont() {
   return writer::testing::fontText(glyphs);
 }
 
-// Settings: "sh ms-int otstup x y flag" separated by spaces; missing ones keep the initial values.
-std::string settingsFile(std::string_view fields) {
-  const char* keys[] = {"sh", "ms-int", "otstup", "x", "y", "flag avto sohr"};
-  std::string values[] = {"1", "20", "35", "300", "400", "0"};
-  for (std::size_t i = 0; i < 6 && !fields.empty(); ++i) {
-    const std::size_t space = fields.find(' ');
-    values[i] = std::string(fields.substr(0, space));
-    fields.remove_prefix(space == std::string_view::npos ? fields.size() : space + 1);
-  }
-  std::string ini = "[params]\r\nkod-opus=Z1\r\nkod-pod=Z4\r\n";
-  for (std::size_t i = 0; i < 6; ++i) ini += std::string(keys[i]) + "=" + values[i] + "\r\n";
-  return ini;
-}
-
 std::vector<std::string> linesOf(const std::string& bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -136,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing_support::MemoryFileSystem files;
   files.addFolder(home / "G-c");
   files.addFolder(home / "dat");
-  files.addFile(home / "pysk.ini", settingsFile(parts[0]));
+  // The pen codes stay Z1 and Z4: the checks of the built-in font's lines expect them.
+  files.addFile(home / "pysk.ini", fuzz::settingsFile(parts[0], 6));
   files.addFile(home / "Fonts/1.shom", font);
 
   core::VirtualClock clock;
