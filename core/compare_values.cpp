@@ -7,25 +7,6 @@ namespace {
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-template <typename T>
-bool relate(const T& a, const T& b, Relation relation) {
-  switch (relation) {
-    case Relation::Equal:
-      return a == b;
-    case Relation::Less:
-      return a < b;
-    case Relation::Greater:
-      return a > b;
-    case Relation::LessOrEqual:
-      return a <= b;
-    case Relation::GreaterOrEqual:
-      return a >= b;
-    case Relation::NotEqual:
-      return a != b;
-  }
-  return false;
-}
-
 // Byte order with only the ASCII letters a..z folded to upper case; a prefix is the smaller.
 int compareFolded(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
@@ -39,14 +20,14 @@ int compareFolded(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool compareValues(const Value& a, const Value& b, Relation relation) {
+bool compareNonRealValue(const Value& a, const Value& b, Relation relation) {
   switch (a.kind()) {
     case Value::Kind::None:
       return b.isNone();
     case Value::Kind::Integer:
       return relate(a.toInteger(), b.toInteger(), relation);
     case Value::Kind::Real:
-      return relate(a.toReal(), b.toReal(), relation);
+      return compareValues(a, b, relation);
     case Value::Kind::Text: {
       const std::string left = a.toText();
       const std::string right = b.toText();

@@ -32,7 +32,6 @@ void GlyphLineReader::readLine(std::string_view command) {
 }
 
 void GlyphLineReader::readParsed(const ParsedCommand& command) {
-  lastLine_ = command.text;
   if (!command.hasFields && variant_ == ReaderVariant::Writer) return;
   for (const ParsedField& field : command.fields) {
     if (field.x) {

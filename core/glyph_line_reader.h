@@ -37,6 +37,7 @@ class GlyphLineReader {
   double currentX() const { return x_; }
   double currentY() const { return y_; }
   PenState penState() const { return pen_; }
+  // The last command read by readLine (readParsed keeps no copy of its command).
   const std::string& lastLine() const { return lastLine_; }
 
  private:

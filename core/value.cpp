@@ -48,7 +48,7 @@ std::int32_t Value::toInteger() const {
   return 0;
 }
 
-double Value::toReal() const {
+double Value::otherToReal() const {
   switch (kind()) {
     case Kind::None:
       return 0;

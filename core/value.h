@@ -30,11 +30,17 @@ class Value {
   // none: 0; integer: itself; real: roundHalfEven; text: parseInteger.
   std::int32_t toInteger() const;
   // none: 0; integer: exactly; real: itself; text: parseReal.
-  double toReal() const;
+  double toReal() const {
+    // Coordinates are reals, read at every command.
+    if (const double* real = std::get_if<double>(&content_)) return *real;
+    return otherToReal();
+  }
 
   bool operator==(const Value&) const = default;
 
  private:
+  double otherToReal() const;
+
   std::variant<std::monostate, std::int32_t, double, std::string> content_;
 };
 

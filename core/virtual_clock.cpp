@@ -9,16 +9,24 @@ class VirtualClock::VirtualTimer : public Timer {
   VirtualTimer(VirtualClock& clock, Repeat repeat, std::function<void()> onExpiry)
       : clock_(clock), repeat_(repeat), onExpiry_(std::move(onExpiry)) {
     clock_.timers_.push_back(this);
+    ++clock_.changes_;
   }
-  ~VirtualTimer() override { std::erase(clock_.timers_, this); }
+  ~VirtualTimer() override {
+    std::erase(clock_.timers_, this);
+    ++clock_.changes_;
+  }
 
   void start(std::chrono::milliseconds interval) override {
     interval_ = interval;
     due_ = clock_.now_ + interval;
     sequence_ = clock_.nextSequence_++;
     active_ = true;
+    ++clock_.changes_;
   }
-  void stop() override { active_ = false; }
+  void stop() override {
+    active_ = false;
+    ++clock_.changes_;
+  }
   bool isActive() const override { return active_; }
 
   // Moves to the next period (or stops) before the handler runs, so the handler may stop or
@@ -56,10 +64,12 @@ std::unique_ptr<Timer> VirtualClock::createTimer(Repeat repeat, std::function<vo
   return std::make_unique<VirtualTimer>(*this, repeat, std::move(onExpiry));
 }
 
-VirtualClock::VirtualTimer* VirtualClock::nextDue() const {
+VirtualClock::VirtualTimer* VirtualClock::nextDue(const VirtualTimer* besides) const {
   VirtualTimer* next = nullptr;
   for (VirtualTimer* timer : timers_) {
-    if (timer->isActive() && (!next || timer->firesBefore(*next))) next = timer;
+    if (timer != besides && timer->isActive() && (!next || timer->firesBefore(*next))) {
+      next = timer;
+    }
   }
   return next;
 }
@@ -80,7 +90,21 @@ void VirtualClock::advanceBy(std::chrono::milliseconds duration) {
 
 std::uint64_t VirtualClock::runUntilIdle(std::uint64_t maxFirings) {
   std::uint64_t fired = 0;
-  while (fired < maxFirings && runNext()) ++fired;
+  while (fired < maxFirings) {
+    VirtualTimer* next = nextDue();
+    if (!next) break;
+    // A periodic timer fires again and again before any other, as long as no timer is started,
+    // stopped, made or destroyed: the timer after it stays the same, so it is found only once.
+    const VirtualTimer* after = nextDue(next);
+    std::uint64_t changes = 0;
+    do {
+      now_ = std::max(now_, next->due());
+      changes = changes_;
+      next->fire();
+      ++fired;
+    } while (fired < maxFirings && changes_ == changes && next->isActive() &&
+             (!after || next->firesBefore(*after)));
+  }
   return fired;
 }
 

@@ -29,11 +29,13 @@ class VirtualClock : public Scheduler {
  private:
   class VirtualTimer;
   friend class VirtualTimer;
-  VirtualTimer* nextDue() const;
+  // The active timer that fires first, leaving out besides.
+  VirtualTimer* nextDue(const VirtualTimer* besides = nullptr) const;
 
   std::chrono::milliseconds now_{0};
   std::uint64_t nextSequence_ = 0;
   std::vector<VirtualTimer*> timers_;
+  std::uint64_t changes_ = 0;  // timers made, destroyed, started or stopped so far
 };
 
 }  // namespace core

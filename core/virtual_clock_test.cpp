@@ -26,6 +26,36 @@ TEST(VirtualClock, FiresTimersInDueOrder) {
   EXPECT_EQ(clock.now(), milliseconds(4));
 }
 
+// A periodic timer fires again and again in a run; every timer started, stopped or destroyed by a
+// handler on the way still takes its turn by due time.
+TEST(VirtualClock, RunsInDueOrderWhileHandlersChangeTimers) {
+  VirtualClock clock;
+  std::string log;
+  const auto note = [&](const char* name) {
+    log += std::string(name) + "@" + std::to_string(clock.now().count()) + " ";
+  };
+  auto slow = clock.createTimer(Scheduler::Repeat::Once, [&] { note("s"); });
+  auto late = clock.createTimer(Scheduler::Repeat::Once, [&] { note("late"); });
+  std::unique_ptr<Timer> quick;
+  std::unique_ptr<Timer> tick;
+  int ticks = 0;
+  tick = clock.createTimer(Scheduler::Repeat::Periodic, [&] {
+    note("t");
+    ++ticks;
+    if (ticks == 2) quick->start(milliseconds(0));  // due now, before the tick's next turn
+    if (ticks == 4) late.reset();                   // destroyed before it is due
+    if (ticks == 6) tick->stop();
+  });
+  quick = clock.createTimer(Scheduler::Repeat::Once, [&] { note("q"); });
+  slow->start(milliseconds(4));
+  late->start(milliseconds(5));
+  tick->start(milliseconds(1));
+  EXPECT_EQ(clock.runUntilIdle(1), 1u);
+  EXPECT_EQ(log, "t@1 ");
+  EXPECT_EQ(clock.runUntilIdle(), 7u);
+  EXPECT_EQ(log, "t@1 t@2 q@2 t@3 s@4 t@4 t@5 t@6 ");
+}
+
 TEST(VirtualClock, LetsAHandlerStopOrRestartItsTimer) {
   VirtualClock clock;
   int ticks = 0;

@@ -84,21 +84,18 @@ void LayoutSettings::changeEntry(SettingField field, std::string newText, std::s
 }
 
 core::Value LayoutSettings::rightField() const { return core::Value(rightField_); }
-core::Value LayoutSettings::lineInterval() { return readEntry(SettingField::LineInterval); }
-core::Value LayoutSettings::canvasWidth() { return readEntry(SettingField::CanvasWidth); }
-core::Value LayoutSettings::canvasHeight() { return readEntry(SettingField::CanvasHeight); }
-
-core::Value LayoutSettings::readEntry(SettingField field) {
+// The entry rule may correct the text on reading; the view is told.
+const core::Value& LayoutSettings::readChangedEntry(SettingField field) {
   core::RealEntryField& fieldEntry = entry(field);
-  if (!fieldEntry.isRead()) {
-    const std::string before = fieldEntry.text();
-    fieldEntry.read();
-    if (fieldEntry.text() != before) {
-      listener_.settingTextChanged(field, fieldEntry.text(), fieldEntry.caret());
-    }
+  const std::string before = fieldEntry.text();
+  fieldEntry.read();
+  if (fieldEntry.text() != before) {
+    listener_.settingTextChanged(field, fieldEntry.text(), fieldEntry.caret());
   }
-  const auto value = fieldEntry.read();
-  return value ? core::Value(*value) : core::Value();
+  const auto read = fieldEntry.read();
+  core::Value& value = entryValues_[static_cast<std::size_t>(field)];
+  value = read ? core::Value(*read) : core::Value();
+  return value;
 }
 
 const std::string& LayoutSettings::text(SettingField field) const {
@@ -115,17 +112,6 @@ const std::string& LayoutSettings::text(SettingField field) const {
       return canvasHeight_.text();
   }
   return fontSize_;
-}
-
-core::RealEntryField& LayoutSettings::entry(SettingField field) {
-  switch (field) {
-    case SettingField::CanvasWidth:
-      return canvasWidth_;
-    case SettingField::CanvasHeight:
-      return canvasHeight_;
-    default:
-      return lineInterval_;
-  }
 }
 
 }  // namespace writer

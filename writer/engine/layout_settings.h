@@ -41,15 +41,30 @@ class LayoutSettings {
   // The font size read as a number (parseReal of its text), the scale of glyph coordinates.
   double fontScale() const { return fontScale_; }
   core::Value rightField() const;
-  core::Value lineInterval();
-  core::Value canvasWidth();
-  core::Value canvasHeight();
+  const core::Value& lineInterval() { return readEntry(SettingField::LineInterval); }
+  const core::Value& canvasWidth() { return readEntry(SettingField::CanvasWidth); }
+  const core::Value& canvasHeight() { return readEntry(SettingField::CanvasHeight); }
 
   const std::string& text(SettingField field) const;
 
  private:
-  core::RealEntryField& entry(SettingField field);
-  core::Value readEntry(SettingField field);
+  core::RealEntryField& entry(SettingField field) {
+    switch (field) {
+      case SettingField::CanvasWidth:
+        return canvasWidth_;
+      case SettingField::CanvasHeight:
+        return canvasHeight_;
+      default:
+        return lineInterval_;
+    }
+  }
+  // The value of an entry field, read at once while its text stays (inline: the layout reads
+  // the canvas size at every command).
+  const core::Value& readEntry(SettingField field) {
+    return entry(field).isRead() ? entryValues_[static_cast<std::size_t>(field)]
+                                 : readChangedEntry(field);
+  }
+  const core::Value& readChangedEntry(SettingField field);
   void changeEntry(SettingField field, std::string text, std::size_t caret);
 
   // Constant after construction.
@@ -63,6 +78,8 @@ class LayoutSettings {
   core::RealEntryField lineInterval_{"20"};
   core::RealEntryField canvasWidth_{"300"};
   core::RealEntryField canvasHeight_{"400"};
+  // What each entry field gave when last read, by field (the text fields' stay unused).
+  std::array<core::Value, 5> entryValues_;
   core::Formula lineIntervalRule_{"(%1 * %2)+5", 2, core::Formula::ResultKind::Real};
 };
 

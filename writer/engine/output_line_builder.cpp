@@ -53,7 +53,7 @@ bool OutputLineBuilder::pointIsOnCanvas() {
   if (core::compareValues(layout_.absY(), settings_.canvasHeight(), Relation::Greater)) {
     return false;
   }
-  static const core::Value kZero("0");
+  static const core::Value kZero(0.0);
   return !core::compareValues(layout_.absY(), kZero, Relation::Less);
 }
 
@@ -106,42 +106,43 @@ void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
 }
 
 void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
-  line_.clear();
-  PlotStep step;
-  bool lowers = false;
-  bool raises = false;
-  for (const core::ParsedField& field : command.fields) {
-    if (field.g) line_.append(field.gPiece);
-    if (field.x) {
-      line_.push_back('X');
-      appendCoordinate(layout_.absX());
-      line_.push_back(' ');
-      step.x = layout_.absX().toReal();
+  output_.appendWritten([&](std::string& line) {
+    PlotStep step;
+    bool lowers = false;
+    bool raises = false;
+    for (const core::ParsedField& field : command.fields) {
+      if (field.g) line.append(field.gPiece);
+      if (field.x) {
+        line.push_back('X');
+        appendCoordinate(line, layout_.absX());
+        line.push_back(' ');
+        step.x = layout_.absX().toReal();
+      }
+      if (field.y) {
+        line.push_back('Y');
+        appendCoordinate(line, layout_.absY());
+        line.push_back(' ');
+        step.y = layout_.absY().toReal();
+      }
+      if (field.z0) {
+        line.append(penCodes_.penDownPiece());
+        lowers = true;
+      }
+      if (field.z4) {
+        line.append(penCodes_.penUpPiece());
+        raises = true;
+      }
     }
-    if (field.y) {
-      line_.push_back('Y');
-      appendCoordinate(layout_.absY());
-      line_.push_back(' ');
-      step.y = layout_.absY().toReal();
-    }
-    if (field.z0) {
-      line_.append(penDownPiece());
-      lowers = true;
-    }
-    if (field.z4) {
-      line_.append(penUpPiece());
-      raises = true;
-    }
-  }
-  notePenChange(lowers, raises, step);
-  output_.append(line_, step);
+    notePenChange(lowers, raises, step);
+    return step;
+  });
 }
 
-void OutputLineBuilder::appendCoordinate(const core::Value& coordinate) {
+void OutputLineBuilder::appendCoordinate(std::string& line, const core::Value& coordinate) {
   if (coordinate.kind() == core::Value::Kind::Real) {
-    numberTexts_.append(line_, coordinate.toReal());
+    numberTexts_.append(line, coordinate.toReal());
   } else {
-    coordinate.appendText(line_);
+    coordinate.appendText(line);
   }
 }
 
@@ -154,22 +155,6 @@ void OutputLineBuilder::notePenChange(bool lowers, bool raises, PlotStep& step) 
     machinePen_ = core::PenState::Raised;
     step.pen = PlotStep::Pen::Raised;
   }
-}
-
-const std::string& OutputLineBuilder::penDownPiece() {
-  if (penDownCode_ != penCodes_.penDown()) {
-    penDownCode_ = penCodes_.penDown();
-    penDownPiece_ = core::fillTemplate("%1 ", {core::Value(penDownCode_)});
-  }
-  return penDownPiece_;
-}
-
-const std::string& OutputLineBuilder::penUpPiece() {
-  if (penUpCode_ != penCodes_.penUp()) {
-    penUpCode_ = penCodes_.penUp();
-    penUpPiece_ = core::fillTemplate("%1 ", {core::Value(penUpCode_)});
-  }
-  return penUpPiece_;
 }
 
 void OutputLineBuilder::appendLine(std::string_view command) {

@@ -47,15 +47,12 @@ class OutputLineBuilder {
   void appendLine(const std::vector<std::string>& fields);
   void appendLine(std::string_view command);
   void appendLine(const core::ParsedCommand& command);
-  // The coordinate's text (Value::appendText) appended to the line under construction.
-  void appendCoordinate(const core::Value& coordinate);
+  // The coordinate's text (Value::appendText) appended to the line.
+  void appendCoordinate(std::string& line, const core::Value& coordinate);
   // Follows the pen of the line just built and marks its step.
   void notePenChange(bool lowers, bool raises, PlotStep& step);
   // The pen moves to the current point on the preview, drawing when it is down.
   void drawOnPreview(bool penDown);
-  // The pen codes filled into "%1 ", made again when a code has changed.
-  const std::string& penDownPiece();
-  const std::string& penUpPiece();
 
   // Constant after construction.
   const LineLayout& layout_;
@@ -66,11 +63,7 @@ class OutputLineBuilder {
   // State: the pen as the written lines leave it, which differs from the glyph's pen only
   // around points off the canvas.
   core::PenState machinePen_ = core::PenState::Raised;
-  std::string line_;  // the line under construction, reused
   core::RealTextCache numberTexts_;
-  // The codes the pieces were made from; an empty code fills the template to a single space.
-  std::string penDownCode_, penDownPiece_ = " ";
-  std::string penUpCode_, penUpPiece_ = " ";
 };
 
 }  // namespace writer

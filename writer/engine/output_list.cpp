@@ -4,13 +4,6 @@
 
 namespace writer {
 
-void OutputList::append(std::string_view line, PlotStep step) {
-  starts_.push_back(text_.size());
-  steps_.push_back(step);
-  text_.append(line).append("\r\n");
-  view_.outputLineAppended(line);
-}
-
 void OutputList::clear() {
   text_.clear();
   starts_.clear();

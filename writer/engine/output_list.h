@@ -19,7 +19,24 @@ class OutputList {
  public:
   explicit OutputList(WriterView& view) : view_(view) {}
 
-  void append(std::string_view line, PlotStep step);
+  void append(std::string_view line, PlotStep step) {
+    appendWritten([&](std::string& text) {
+      text.append(line);
+      return step;
+    });
+  }
+  // Appends the line that write appends to the text it is given (and nothing else), returning
+  // the line's step: a long run builds its lines in place.
+  template <typename WriteLine>
+  void appendWritten(WriteLine&& write) {
+    const std::size_t start = text_.size();
+    const PlotStep step = write(text_);
+    starts_.push_back(start);
+    steps_.push_back(step);
+    const std::size_t end = text_.size();
+    text_.append("\r\n");
+    view_.outputLineAppended(std::string_view(text_).substr(start, end - start));
+  }
   // Empties the list (nothing stays marked as saved).
   void clear();
   // Marks every line now in the list as saved; removeSaved() takes them out later, while they

@@ -1,20 +1,30 @@
 #include "writer/engine/pen_codes.h"
 
+#include "core/fill_template.h"
+
 namespace writer {
 
 void PenCodes::load() {
   penDown_ = settingsFile_.read("kod-opus");
   penUp_ = settingsFile_.read("kod-pod");
+  makePieces();
 }
 
 void PenCodes::setPenDown(std::string code) {
   penDown_ = std::move(code);
+  makePieces();
   settingsFile_.write("kod-opus", penDown_);
 }
 
 void PenCodes::setPenUp(std::string code) {
   penUp_ = std::move(code);
+  makePieces();
   settingsFile_.write("kod-pod", penUp_);
+}
+
+void PenCodes::makePieces() {
+  penDownPiece_ = core::fillTemplate("%1 ", {core::Value(penDown_)});
+  penUpPiece_ = core::fillTemplate("%1 ", {core::Value(penUp_)});
 }
 
 }  // namespace writer

@@ -18,11 +18,19 @@ class PenCodes {
 
   const std::string& penDown() const { return penDown_; }
   const std::string& penUp() const { return penUp_; }
+  // The codes as they go into an output line: filled into "%1 ", so an empty code gives a
+  // single space.
+  const std::string& penDownPiece() const { return penDownPiece_; }
+  const std::string& penUpPiece() const { return penUpPiece_; }
 
  private:
+  void makePieces();
+
   SettingsFile& settingsFile_;
   std::string penDown_ = "Z1";
   std::string penUp_ = "Z4";
+  std::string penDownPiece_ = "Z1 ";
+  std::string penUpPiece_ = "Z4 ";
 };
 
 }  // namespace writer
