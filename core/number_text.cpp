@@ -1,9 +1,12 @@
 #include "core/number_text.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace core {
@@ -76,76 +79,122 @@ void appendRealExactly(std::string& out, double value) {
   out.append(text);
 }
 
-// 10^0 .. 10^22: every one is exactly a double.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 5^0 .. 5^22.
+constexpr std::uint64_t kPowersOfFive[] = {1u,
+                                           5u,
+                                           25u,
+                                           125u,
+                                           625u,
+                                           3125u,
+                                           15625u,
+                                           78125u,
+                                           390625u,
+                                           1953125u,
+                                           9765625u,
+                                           48828125u,
+                                           244140625u,
+                                           1220703125u,
+                                           6103515625u,
+                                           30517578125u,
+                                           152587890625u,
+                                           762939453125u,
+                                           3814697265625u,
+                                           19073486328125u,
+                                           95367431640625u,
+                                           476837158203125u,
+                                           2384185791015625u};
 
-// The quick way for the positive values a run writes (coordinates from 1e-8 to below 1e15):
-// the value times an exact power of ten is the 15-digit integer D up to one rounding of the
-// product, which is at most 1/16 for products below 1e15. So D is the product rounded to the
-// nearest integer unless the product lies near a half, which is left to the general way, as is
-// every other value. False when nothing was appended.
-bool appendRealQuickly(std::string& out, double value) {
-  if (!(value >= 1e-8 && value < 1e15)) return false;
-  int exponent = 14;  // 10^exponent <= value, as far as the doubles tell
-  while (exponent > -8 &&
-         value < (exponent >= 0 ? kExactPowersOfTen[exponent] : 1 / kExactPowersOfTen[-exponent]))
-    --exponent;
-  const double product = value * kExactPowersOfTen[14 - exponent];
-  const double below = std::floor(product);
-  const double fraction = product - below;
-  if (fraction > 0.375 && fraction < 0.625) return false;
-  auto digits = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
-  if (digits < 100'000'000'000'000u) return false;
-  if (digits >= 1'000'000'000'000'000u) {
-    if (digits != 1'000'000'000'000'000u || exponent == 14) return false;
+// A normal positive value times 10^power (0 to 22) rounded to the nearest integer, exact halves
+// to the even one, without any rounding on the way: the value is m * 2^e with m below 2^53, so
+// the product is m * 5^power * 2^(e + power), and m * 5^power fits in 128 bits. The product
+// must be below 2^64.
+__extension__ typedef unsigned __int128 Wide;  // GCC's and clang's 128-bit integer
+
+std::uint64_t roundedTimesPowerOfTen(double value, int power) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = static_cast<int>(bits >> 52) - 1075 + power;
+  const Wide product = static_cast<Wide>(m) * kPowersOfFive[static_cast<std::size_t>(power)];
+  if (shift >= 0) return static_cast<std::uint64_t>(product << shift);
+  if (shift < -127) return 0;
+  const Wide whole = product >> -shift;
+  const Wide rest = product - (whole << -shift);
+  const Wide half = Wide{1} << (-shift - 1);
+  const bool up = rest > half || (rest == half && (whole & 1) != 0);
+  return static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+}
+
+// The quick way for the positive values a run writes (coordinates from 1e-8 to below 1e15): the
+// 15 digits are the value times 10^(14 - exponent) rounded exactly, exponent being the power of
+// ten of the value's first digit. Every other value is left to the general way (nullptr).
+char* writeRealQuickly(char* out, double value) {
+  if (!(value >= 1e-8 && value < 1e15)) return nullptr;
+  // The power of ten of the first digit is that of the value's power of two (times log10 2,
+  // as 1233 / 4096), or one more.
+  const int twos = static_cast<int>(std::bit_cast<std::uint64_t>(value) >> 52) - 1023;
+  int exponent = std::max(-8, (twos * 1233) >> 12);
+  auto digits = roundedTimesPowerOfTen(value, 14 - exponent);
+  if (digits > 1'000'000'000'000'000u) {
+    ++exponent;
+    digits = roundedTimesPowerOfTen(value, 14 - exponent);
+  }
+  if (digits == 1'000'000'000'000'000u) {
+    if (exponent == 14) return nullptr;
     digits /= 10;  // rounded up to the next power of ten
     ++exponent;
   }
-  char text[15];
-  for (int i = 14; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
+  if (digits < 100'000'000'000'000u || digits >= 1'000'000'000'000'000u) return nullptr;
+  // Two digits at a time.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char text[16];
+  for (int i = 14; i > 0; i -= 2) {
+    std::memcpy(text + i - 1, kPairs + 2 * (digits % 100), 2);
+    digits /= 100;
   }
+  text[0] = static_cast<char>('0' + digits);
   int last = 14;
   const int wholeDigits = exponent + 1;
   const int firstFraction = wholeDigits > 0 ? wholeDigits : 0;
   while (last >= firstFraction && text[last] == '0') --last;
   if (wholeDigits <= 0) {
-    out.append("0.");
-    out.append(static_cast<std::size_t>(-wholeDigits), '0');
-    out.append(text, static_cast<std::size_t>(last) + 1);
-    return true;
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -wholeDigits, '0');
+    return std::copy_n(text, last + 1, out);
   }
-  out.append(text, static_cast<std::size_t>(wholeDigits));
+  out = std::copy_n(text, wholeDigits, out);
   if (last >= wholeDigits) {
-    out.push_back('.');
-    out.append(text + wholeDigits, static_cast<std::size_t>(last + 1 - wholeDigits));
+    *out++ = '.';
+    out = std::copy_n(text + wholeDigits, last + 1 - wholeDigits, out);
   }
-  return true;
+  return out;
 }
 
 }  // namespace
 
-void appendReal(std::string& out, double value) {
-  if (std::isnan(value)) {
-    out.append("nan");
-    return;
-  }
-  if (std::isinf(value)) {
-    out.append(value < 0 ? "-inf" : "inf");
-    return;
-  }
-  if (value == 0) {
-    out.push_back('0');
-    return;
-  }
+char* writeReal(char* out, double value) {
+  const auto copy = [out](std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+  };
+  if (std::isnan(value)) return copy("nan");
+  if (std::isinf(value)) return copy(value < 0 ? "-inf" : "inf");
+  if (value == 0) return copy("0");
   if (value < 0) {
-    out.push_back('-');
+    *out++ = '-';
     value = -value;
   }
-  if (!appendRealQuickly(out, value)) appendRealExactly(out, value);
+  if (char* end = writeRealQuickly(out, value)) return end;
+  std::string text;
+  appendRealExactly(text, value);
+  return std::copy(text.begin(), text.end(), out);
+}
+
+void appendReal(std::string& out, double value) {
+  char text[kLongestRealText];
+  out.append(text, writeReal(text, value));
 }
 
 std::string formatReal(double value) {

@@ -13,8 +13,14 @@ std::string formatInteger(std::int32_t value);
 // the decimal separator whatever the locale, never an exponent, no trailing zeros or point.
 // Infinities give "inf" and "-inf", NaN gives "nan".
 std::string formatReal(double value);
-// formatReal appended to out, without a text of its own: the output lines are built with it.
+// formatReal appended to out, without a text of its own.
 void appendReal(std::string& out, double value);
+// No text of formatReal is longer: a '-', "0." and at most 323 zeros before at most 15 digits
+// (the largest doubles have 309 digits).
+inline constexpr std::size_t kLongestRealText = 341;
+// formatReal written at out, which has room for kLongestRealText bytes; returns the end of the
+// text. The output lines are written with it in place.
+char* writeReal(char* out, double value);
 // formatReal by the general way alone (the library's exact decimal expansion), which the quick
 // way for ordinary coordinates must always agree with.
 std::string formatRealExactly(double value);

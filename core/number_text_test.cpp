@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -68,6 +69,11 @@ TEST(FormatReal, AgreesWithTheGeneralWayEverywhere) {
       values.push_back(v * 1.234567890123455);
     }
   }
+  // Exact halves between two 15-digit texts go to the even one.
+  for (double v : {12345678901234.25, 12345678901234.75, 1234567890123.125, 1234567890123.375,
+                   0.1234567890123125, 999999999999999.5, 99999999999999.95}) {
+    values.push_back(v);
+  }
   std::mt19937_64 random(12);
   for (int i = 0; i < 20000; ++i) {
     const std::uint64_t bits = random();
@@ -80,6 +86,23 @@ TEST(FormatReal, AgreesWithTheGeneralWayEverywhere) {
     ASSERT_EQ(formatReal(v), formatRealExactly(v)) << std::hexfloat << v;
     ASSERT_EQ(formatReal(-v), formatRealExactly(-v)) << std::hexfloat << v;
   }
+}
+
+// The output lines leave room for the longest text there is: no double, down to the denormals
+// and up to the largest, gives more.
+TEST(FormatReal, NeverWritesMoreThanTheLongestText) {
+  const double smallest = std::numeric_limits<double>::denorm_min();
+  std::size_t longest = 0;
+  for (double v = smallest; std::isfinite(v); v *= 1.7) {
+    for (const double sign : {1.0, -1.0}) {
+      longest = std::max(longest, formatReal(sign * v).size());
+      char room[kLongestRealText];
+      char* end = writeReal(room, sign * v);
+      ASSERT_EQ(std::string(room, end), formatReal(sign * v)) << v;
+    }
+  }
+  EXPECT_LE(longest, kLongestRealText);
+  EXPECT_GT(longest, 300u);  // the sweep reached the long texts
 }
 
 TEST(FormatReal, IgnoresTheLocaleDecimalComma) {

@@ -46,12 +46,16 @@ ParsedGlyph::ParsedGlyph(std::string line) : line_(std::move(line)) {
         if (!(field.g || field.x || field.y || field.z0 || field.z4)) continue;
         command.hasPenDownWord = command.hasPenDownWord || field.z0;
         command.hasCoordinate = command.hasCoordinate || field.x || field.y;
+        command.coordinates += int{field.x} + int{field.y};
+        command.penDownCodes += int{field.z0};
+        command.penUpCodes += int{field.z4};
         if (field.x) field.xValue = parseReal(trimChar(text_field, 'X'));
         if (field.y) field.yValue = parseReal(trimChar(text_field, 'Y'));
         if (field.g) {
           const std::string piece = fillTemplate("%1  ", {Value(text_field)});
           gPieces.emplace_back(pieces_.size(), piece.size());
           pieces_ += piece;
+          command.gBytes += piece.size();
         } else {
           gPieces.emplace_back(0, 0);
         }

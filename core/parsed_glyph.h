@@ -30,6 +30,12 @@ struct ParsedCommand {
   bool hasPenDownWord = false;          // one of the fields matches "*Z0*"
   bool hasCoordinate = false;           // one of the fields matches "*X*" or "*Y*"
   std::span<const ParsedField> fields;  // the fields some mask matches, in order
+  // What the fields put into the output line, for the room it takes: the bytes of the G pieces,
+  // and how many coordinates and pen-down and pen-up codes.
+  std::size_t gBytes = 0;
+  int coordinates = 0;
+  int penDownCodes = 0;
+  int penUpCodes = 0;
 };
 
 // The commands of one glyph line in walk order, read once per font so that a run places and

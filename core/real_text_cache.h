@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace core {
 
@@ -11,8 +10,9 @@ namespace core {
 // it anew. Long texts are made every time.
 class RealTextCache {
  public:
-  // formatReal(value) appended to out.
-  void append(std::string& out, double value);
+  // formatReal(value) written at out, which has room for kLongestRealText bytes; returns the
+  // end of the text.
+  char* write(char* out, double value);
 
  private:
   static constexpr std::size_t kSlots = 1024;

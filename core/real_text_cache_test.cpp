@@ -11,10 +11,10 @@
 namespace core {
 namespace {
 
-// Whatever the cache holds, it appends what formatReal makes: first sight, repeats, slots
+// Whatever the cache holds, it writes what formatReal makes: first sight, repeats, slots
 // shared by other values, texts too long to keep, and the values whose bits differ from their
 // equals (-0, NaNs).
-TEST(RealTextCache, AppendsWhatFormatRealMakes) {
+TEST(RealTextCache, WritesWhatFormatRealMakes) {
   std::vector<double> values = {0.0,
                                 -0.0,
                                 394.7,
@@ -27,16 +27,18 @@ TEST(RealTextCache, AppendsWhatFormatRealMakes) {
                                 std::numeric_limits<double>::infinity(),
                                 -std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN(),
-                                std::numeric_limits<double>::denorm_min()};
+                                std::numeric_limits<double>::denorm_min(),
+                                -std::numeric_limits<double>::denorm_min(),
+                                -std::numeric_limits<double>::max()};
   std::mt19937 random(7);
   std::uniform_int_distribution<int> tenths(-4000, 4000);
   for (int i = 0; i < 5000; ++i) values.push_back(tenths(random) * 0.1);
   RealTextCache cache;
   for (int round = 0; round < 3; ++round) {
     for (const double value : values) {
-      std::string out = "X";
-      cache.append(out, value);
-      EXPECT_EQ(out, "X" + formatReal(value)) << value;
+      char room[kLongestRealText];
+      char* end = cache.write(room, value);
+      EXPECT_EQ(std::string(room, end), formatReal(value)) << value;
     }
   }
 }

@@ -1,10 +1,12 @@
 #include "writer/engine/output_line_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/compare_values.h"
 #include "core/fill_template.h"
 #include "core/match_mask.h"
+#include "core/number_text.h"
 #include "core/text_cutting.h"
 
 namespace writer {
@@ -106,44 +108,54 @@ void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
 }
 
 void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
-  output_.appendWritten([&](std::string& line) {
+  output_.appendWritten([&](core::TextBuffer& text) {
+    char* out = text.room(longestLine(command));
     PlotStep step;
     bool lowers = false;
     bool raises = false;
     for (const core::ParsedField& field : command.fields) {
-      if (field.g) line.append(field.gPiece);
+      if (field.g) out = std::copy(field.gPiece.begin(), field.gPiece.end(), out);
       if (field.x) {
-        line.push_back('X');
-        appendCoordinate(line, layout_.absX());
-        line.push_back(' ');
+        *out++ = 'X';
+        out = writeCoordinate(out, layout_.absX());
+        *out++ = ' ';
         step.x = layout_.absX().toReal();
       }
       if (field.y) {
-        line.push_back('Y');
-        appendCoordinate(line, layout_.absY());
-        line.push_back(' ');
+        *out++ = 'Y';
+        out = writeCoordinate(out, layout_.absY());
+        *out++ = ' ';
         step.y = layout_.absY().toReal();
       }
       if (field.z0) {
-        line.append(penCodes_.penDownPiece());
+        out = std::copy(penCodes_.penDownPiece().begin(), penCodes_.penDownPiece().end(), out);
         lowers = true;
       }
       if (field.z4) {
-        line.append(penCodes_.penUpPiece());
+        out = std::copy(penCodes_.penUpPiece().begin(), penCodes_.penUpPiece().end(), out);
         raises = true;
       }
     }
+    text.grownTo(out);
     notePenChange(lowers, raises, step);
     return step;
   });
 }
 
-void OutputLineBuilder::appendCoordinate(std::string& line, const core::Value& coordinate) {
+// A coordinate is the integer 0 or a real (LineLayout), so its text has room in that of a real.
+std::size_t OutputLineBuilder::longestLine(const core::ParsedCommand& command) const {
+  return command.gBytes +
+         static_cast<std::size_t>(command.coordinates) * (core::kLongestRealText + 2) +
+         static_cast<std::size_t>(command.penDownCodes) * penCodes_.penDownPiece().size() +
+         static_cast<std::size_t>(command.penUpCodes) * penCodes_.penUpPiece().size();
+}
+
+char* OutputLineBuilder::writeCoordinate(char* out, const core::Value& coordinate) {
   if (coordinate.kind() == core::Value::Kind::Real) {
-    numberTexts_.append(line, coordinate.toReal());
-  } else {
-    coordinate.appendText(line);
+    return numberTexts_.write(out, coordinate.toReal());
   }
+  const std::string text = coordinate.toText();
+  return std::copy(text.begin(), text.end(), out);
 }
 
 // As the glyph reader does: a pen-down word wins over a pen-up word in the same command.

@@ -47,8 +47,10 @@ class OutputLineBuilder {
   void appendLine(const std::vector<std::string>& fields);
   void appendLine(std::string_view command);
   void appendLine(const core::ParsedCommand& command);
-  // The coordinate's text (Value::appendText) appended to the line.
-  void appendCoordinate(std::string& line, const core::Value& coordinate);
+  // The most bytes the command's line can take with the coordinates and pen codes as they are.
+  std::size_t longestLine(const core::ParsedCommand& command) const;
+  // The coordinate's text (Value::toText) written at out; returns its end.
+  char* writeCoordinate(char* out, const core::Value& coordinate);
   // Follows the pen of the line just built and marks its step.
   void notePenChange(bool lowers, bool raises, PlotStep& step);
   // The pen moves to the current point on the preview, drawing when it is down.

@@ -17,7 +17,7 @@ void OutputList::removeSaved() {
   saved_ = 0;
   if (count == 0) return;
   const std::size_t bytes = count < starts_.size() ? starts_[count] : text_.size();
-  text_.erase(0, bytes);
+  text_.eraseFront(bytes);
   starts_.erase(starts_.begin(), starts_.begin() + static_cast<std::ptrdiff_t>(count));
   steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(count));
   for (std::size_t& start : starts_) start -= bytes;
@@ -26,12 +26,12 @@ void OutputList::removeSaved() {
 
 std::string_view OutputList::unsavedText() const {
   if (saved_ >= starts_.size()) return {};
-  return std::string_view(text_).substr(starts_[saved_]);
+  return text_.view().substr(starts_[saved_]);
 }
 
 std::string_view OutputList::line(std::size_t index) const {
   const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : text_.size();
-  return std::string_view(text_).substr(starts_[index], end - starts_[index] - 2);
+  return text_.view().substr(starts_[index], end - starts_[index] - 2);
 }
 
 }  // namespace writer

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_buffer.h"
 #include "writer/engine/plot_step.h"
 #include "writer/engine/writer_view.h"
 
@@ -20,13 +21,13 @@ class OutputList {
   explicit OutputList(WriterView& view) : view_(view) {}
 
   void append(std::string_view line, PlotStep step) {
-    appendWritten([&](std::string& text) {
+    appendWritten([&](core::TextBuffer& text) {
       text.append(line);
       return step;
     });
   }
   // Appends the line that write appends to the text it is given (and nothing else), returning
-  // the line's step: a long run builds its lines in place.
+  // the line's step: a long run writes its lines in place.
   template <typename WriteLine>
   void appendWritten(WriteLine&& write) {
     const std::size_t start = text_.size();
@@ -35,7 +36,7 @@ class OutputList {
     steps_.push_back(step);
     const std::size_t end = text_.size();
     text_.append("\r\n");
-    view_.outputLineAppended(std::string_view(text_).substr(start, end - start));
+    view_.outputLineAppended(text_.view().substr(start, end - start));
   }
   // Empties the list (nothing stays marked as saved).
   void clear();
@@ -97,7 +98,7 @@ class OutputList {
 
  private:
   WriterView& view_;
-  std::string text_;                 // every line followed by CR LF
+  core::TextBuffer text_;            // every line followed by CR LF
   std::vector<std::size_t> starts_;  // where each line begins in text_
   std::vector<PlotStep> steps_;      // one per line
   std::size_t saved_ = 0;            // the first saved_ lines are saved
