@@ -18,6 +18,7 @@ root=$work/root
 
 ids="io.github.penscribe.Penscribe io.github.penscribe.Strokesmith"
 expected="usr/bin/penscribe usr/bin/strokesmith usr/bin/shom-import
+  usr/libexec/penscribe/penscribe-window
   usr/share/penscribe/pysk.ini usr/share/penscribe/penscribe-help.html
   usr/share/penscribe/Fonts/HERSHEY-FONTS.txt
   usr/share/man/man1/penscribe.1.gz usr/share/man/man1/strokesmith.1.gz
@@ -31,7 +32,13 @@ for id in $ids; do
   done
 done
 for file in $expected; do [ -f "$root/$file" ] || fail "the package has no $file"; done
-[ -x "$root/usr/bin/penscribe" ] || fail "penscribe is not executable"
+for program in usr/bin/penscribe usr/libexec/penscribe/penscribe-window; do
+  [ -x "$root/$program" ] || fail "$program is not executable"
+done
+# The batch runs without Qt, so scripts do not wait for it to load; the window program needs it.
+if ldd "$root/usr/bin/penscribe" | grep -q libQt6; then fail "penscribe links Qt"; fi
+ldd "$root/usr/libexec/penscribe/penscribe-window" | grep -q libQt6Widgets ||
+  fail "penscribe-window does not link Qt's widgets"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for size in 16 48 256; do

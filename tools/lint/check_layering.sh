@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The dependencies point one way: app -> engine -> core. core includes no Qt, writer or editor
-# header; the engines include no Qt header. Prints each offending include and fails on any.
+# header; the engines include no Qt header; penscribe's launcher, which runs the batch, includes
+# none either, nor a window header. Prints each offending include and fails on any.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -20,5 +21,6 @@ forbid() {
 qt='Q[A-Za-z]+(>|\.h)|Qt[A-Za-z]*/|qtsupport/'
 forbid core "$qt|writer/|editor/" "a Qt, writer or editor header"
 forbid writer/engine "$qt|writer/app/|writer/batch/|editor/" "a Qt or window header"
+forbid writer/launcher "$qt|writer/app/|editor/" "a Qt or window header"
 forbid editor/engine "$qt|editor/app/" "a Qt or window header"
 exit $status

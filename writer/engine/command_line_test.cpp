@@ -1,4 +1,4 @@
-#include "writer/app/command_line.h"
+#include "writer/engine/command_line.h"
 
 #include <gtest/gtest.h>
 
