@@ -27,8 +27,7 @@ fs::path executableOfCommand(const std::string& command, const std::string& sear
   std::string folder;
   while (std::getline(folders, folder, ':')) {
     // An empty entry is the current folder, as the shell reads it.
-    const fs::path candidate =
-        fs::absolute(fs::path(folder.empty() ? "." : folder) / command, error);
+    fs::path candidate = fs::absolute(fs::path(folder.empty() ? "." : folder) / command, error);
     if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) {
       return candidate;
     }

@@ -32,19 +32,18 @@ std::optional<fs::path> findWindowProgram(const fs::path& launcherFolder, std::s
 
 std::string startWindowProgram(const fs::path& program, const fs::path& launcherFolder,
                                char* argv[]) {
-  if (::setenv(kLauncherFolderVariable, launcherFolder.c_str(), 1) != 0) {
-    return "cannot start the window program " + program.string() + ": " + std::strerror(errno);
-  }
   // argv[0] stays as the user gave it: the window takes its application name from it.
-  ::execv(program.c_str(), argv);
+  if (::setenv(kLauncherFolderVariable, launcherFolder.c_str(), 1) == 0) {
+    ::execv(program.c_str(), argv);
+  }
   return "cannot start the window program " + program.string() + ": " + std::strerror(errno);
 }
 
 fs::path launcherFolderOfWindow(const std::string& command) {
   const char* launcherFolder = std::getenv(kLauncherFolderVariable);
   if (launcherFolder == nullptr || *launcherFolder == '\0') return executableFolder(command);
-  const fs::path folder = launcherFolder;
-  // Programs the window starts in turn (a browser for the help) are no window program.
+  fs::path folder = launcherFolder;
+  // Not passed on: the programs the window starts (a browser for the help) are no window.
   ::unsetenv(kLauncherFolderVariable);
   return folder;
 }
