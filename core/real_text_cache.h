@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+
+#include "core/number_text.h"
 
 namespace core {
 
@@ -11,8 +15,15 @@ namespace core {
 class RealTextCache {
  public:
   // formatReal(value) written at out, which has room for kLongestRealText bytes; returns the
-  // end of the text.
-  char* write(char* out, double value);
+  // end of the text. Inline for a text kept: most coordinates are.
+  char* write(char* out, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    // Fibonacci hashing spreads neighbouring coordinates over the slots.
+    Slot& slot = slots_[(bits * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(kSlots))];
+    if (slot.length == 0 || slot.bits != bits) return writeAndKeep(out, value, slot);
+    std::memcpy(out, slot.text, kLongestText);  // the room is there; a fixed size copies quickly
+    return out + slot.length;
+  }
 
  private:
   static constexpr std::size_t kSlots = 1024;
@@ -22,6 +33,8 @@ class RealTextCache {
     std::uint8_t length = 0;  // 0: empty, as no number text is
     char text[kLongestText] = {};
   };
+  char* writeAndKeep(char* out, double value, Slot& slot);
+
   std::array<Slot, kSlots> slots_{};
 };
 
