@@ -109,9 +109,9 @@ class Temporary {
   // The bytes, flushed to the disk unless flush is false. Unflushed, they start on their way to
   // the disk at once, so that the later sync of many files finds little left to wait for.
   FileStatus fill(std::string_view bytes, bool flush) {
-    const bool written = writeAll(fd_, bytes) &&
-                         (flush ? ::fsync(fd_) == 0
-                                : ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE) == 0);
+    const bool written =
+        writeAll(fd_, bytes) &&
+        (flush ? ::fsync(fd_) == 0 : ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE) == 0);
     const int reason = errno;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;

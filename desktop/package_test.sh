@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 rm -f "$build"/penscribe_*.deb
 cmake --build "$build" --target package >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "no package"; }
 deb=$(ls "$build"/penscribe_*.deb)
-dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt"
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
 
@@ -36,9 +37,11 @@ for program in usr/bin/penscribe usr/libexec/penscribe/penscribe-window; do
   [ -x "$root/$program" ] || fail "$program is not executable"
 done
 # The batch runs without Qt, so scripts do not wait for it to load; the window program needs it.
-if ldd "$root/usr/bin/penscribe" | grep -q libQt6; then fail "penscribe links Qt"; fi
-ldd "$root/usr/libexec/penscribe/penscribe-window" | grep -q libQt6Widgets ||
-  fail "penscribe-window does not link Qt's widgets"
+# (ldd's whole answer is taken first: grep -q stopping early would break the pipe under pipefail.)
+launcher_links=$(ldd "$root/usr/bin/penscribe")
+window_links=$(ldd "$root/usr/libexec/penscribe/penscribe-window")
+if grep -q libQt6 <<<"$launcher_links"; then fail "penscribe links Qt"; fi
+grep -q libQt6Widgets <<<"$window_links" || fail "penscribe-window does not link Qt's widgets"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for size in 16 48 256; do
