@@ -26,6 +26,8 @@ bool hasWord(const std::vector<std::string>& fields, const char* mask) {
   return false;
 }
 
+const core::Value kZero(0.0);
+
 // The glyph code's own forms, written through the same transform as every glyph command.
 constexpr std::string_view kRaisePen = "G0 Z4";
 constexpr std::string_view kTravelHere = "G0 X Y Z4";  // X and Y take the current point
@@ -55,7 +57,6 @@ bool OutputLineBuilder::pointIsOnCanvas() {
   if (core::compareValues(layout_.absY(), settings_.canvasHeight(), Relation::Greater)) {
     return false;
   }
-  static const core::Value kZero(0.0);
   return !core::compareValues(layout_.absY(), kZero, Relation::Less);
 }
 
@@ -81,6 +82,7 @@ void OutputLineBuilder::addCommand(std::string_view command) {
 }
 
 void OutputLineBuilder::drawOnPreview(bool penDown) {
+  if (!preview_.showsStrokes()) return;
   if (penDown) {
     preview_.lineTo(layout_.absX().toReal(), layout_.absY().toReal());
   } else {

@@ -6,32 +6,40 @@ namespace writer {
 
 void OutputList::clear() {
   text_.clear();
-  starts_.clear();
-  steps_.clear();
+  lines_.clear();
   saved_ = 0;
   view_.outputCleared();
 }
 
 void OutputList::removeSaved() {
-  const std::size_t count = std::min(saved_, starts_.size());
+  const std::size_t count = std::min(saved_, lines_.size());
   saved_ = 0;
   if (count == 0) return;
-  const std::size_t bytes = count < starts_.size() ? starts_[count] : text_.size();
+  const std::size_t bytes = count < lines_.size() ? lines_[count].start : text_.size();
   text_.eraseFront(bytes);
-  starts_.erase(starts_.begin(), starts_.begin() + static_cast<std::ptrdiff_t>(count));
-  steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(count));
-  for (std::size_t& start : starts_) start -= bytes;
+  lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
+  for (Line& line : lines_) line.start -= bytes;
   view_.outputLinesRemoved(count);
 }
 
 std::string_view OutputList::unsavedText() const {
-  if (saved_ >= starts_.size()) return {};
-  return text_.view().substr(starts_[saved_]);
+  if (saved_ >= lines_.size()) return {};
+  return text_.view().substr(lines_[saved_].start);
 }
 
 std::string_view OutputList::line(std::size_t index) const {
-  const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : text_.size();
-  return text_.view().substr(starts_[index], end - starts_[index] - 2);
+  const std::size_t start = lines_[index].start;
+  const std::size_t end = index + 1 < lines_.size() ? lines_[index + 1].start : text_.size();
+  return text_.view().substr(start, end - start - 2);
+}
+
+std::vector<PlotStep> OutputList::unsavedSteps() const {
+  std::vector<PlotStep> steps;
+  steps.reserve(unsavedCount());
+  for (std::size_t index = saved_; index < lines_.size(); ++index) {
+    steps.push_back(lines_[index].step);
+  }
+  return steps;
 }
 
 }  // namespace writer

@@ -32,8 +32,7 @@ class OutputList {
   void appendWritten(WriteLine&& write) {
     const std::size_t start = text_.size();
     const PlotStep step = write(text_);
-    starts_.push_back(start);
-    steps_.push_back(step);
+    lines_.push_back({start, step});
     const std::size_t end = text_.size();
     text_.append("\r\n");
     view_.outputLineAppended(text_.view().substr(start, end - start));
@@ -42,19 +41,17 @@ class OutputList {
   void clear();
   // Marks every line now in the list as saved; removeSaved() takes them out later, while they
   // are still shown. Lines appended in between stay, and only they go into the next file.
-  void markSaved() { saved_ = starts_.size(); }
+  void markSaved() { saved_ = lines_.size(); }
   void removeSaved();
   // The lines appended since the last save.
-  std::size_t unsavedCount() const { return starts_.size() - saved_; }
+  std::size_t unsavedCount() const { return lines_.size() - saved_; }
   // The unsaved lines, each followed by CR LF: the bytes of their file.
   std::string_view unsavedText() const;
   // The steps of the unsaved lines, in the same order.
-  std::vector<PlotStep> unsavedSteps() const {
-    return {steps_.begin() + static_cast<std::ptrdiff_t>(saved_), steps_.end()};
-  }
+  std::vector<PlotStep> unsavedSteps() const;
 
-  std::size_t size() const { return starts_.size(); }
-  bool empty() const { return starts_.empty(); }
+  std::size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
   // Line index (without its CR LF); index must be below size().
   std::string_view line(std::size_t index) const;
 
@@ -98,10 +95,13 @@ class OutputList {
 
  private:
   WriterView& view_;
-  core::TextBuffer text_;            // every line followed by CR LF
-  std::vector<std::size_t> starts_;  // where each line begins in text_
-  std::vector<PlotStep> steps_;      // one per line
-  std::size_t saved_ = 0;            // the first saved_ lines are saved
+  core::TextBuffer text_;  // every line followed by CR LF
+  struct Line {
+    std::size_t start;  // where the line begins in text_
+    PlotStep step;
+  };
+  std::vector<Line> lines_;
+  std::size_t saved_ = 0;  // the first saved_ lines are saved
 };
 
 }  // namespace writer

@@ -27,6 +27,8 @@ class PreviewCanvas {
   void clear();
 
   Pixel penPosition() const { return pen_; }
+  // False for a run without a picture: its pen moves need not be told.
+  bool showsStrokes() const { return painter_.showsStrokes(); }
 
  private:
   std::optional<Pixel> pixelOf(double x, double y);
