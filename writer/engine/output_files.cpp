@@ -43,11 +43,18 @@ bool OutputFiles::saveOutput() {
   if (!number) return output_.unsavedCount() == 0;
   const std::filesystem::path path = programFolder_.outputFile(number->toText());
   if (output_.unsavedCount() > 0) {
-    // The whole file in one text, written with one write.
-    std::string bytes;
-    for (const std::string& line : headerFooter_.headerLines()) bytes.append(line).append("\r\n");
-    bytes.append(output_.unsavedText());
-    for (const std::string& line : headerFooter_.footerLines()) bytes.append(line).append("\r\n");
+    // The whole file in one text, written with one write: the lines as they stand in the list,
+    // or a copy with the header and footer around them.
+    const std::vector<std::string> header = headerFooter_.headerLines();
+    const std::vector<std::string> footer = headerFooter_.footerLines();
+    std::string surrounded;
+    if (!header.empty() || !footer.empty()) {
+      for (const std::string& line : header) surrounded.append(line).append("\r\n");
+      surrounded.append(output_.unsavedText());
+      for (const std::string& line : footer) surrounded.append(line).append("\r\n");
+    }
+    const std::string_view bytes =
+        header.empty() && footer.empty() ? output_.unsavedText() : std::string_view(surrounded);
     if (!writeFile(path, bytes, kLinesStay)) {
       fileNumber_ = numberingAfter(numberBefore);  // the lines try again under the same number
       return false;
