@@ -10,8 +10,8 @@
 namespace core {
 
 // The number texts (formatReal) of the reals written lately, kept by their bits: a run writes
-// the same few hundred coordinates again and again, and copying a text is quicker than making
-// it anew. Long texts are made every time.
+// the same coordinates again and again (every line's Y, and the X of a page of labels printed
+// many times), and copying a text is quicker than making it anew. Long texts are made every time.
 class RealTextCache {
  public:
   // formatReal(value) written at out, which has room for kLongestRealText bytes; returns the
@@ -26,7 +26,7 @@ class RealTextCache {
   }
 
  private:
-  static constexpr std::size_t kSlots = 1024;
+  static constexpr std::size_t kSlots = 4096;
   static constexpr std::size_t kLongestText = 22;
   struct Slot {
     std::uint64_t bits = 0;
