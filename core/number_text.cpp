@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -80,29 +81,15 @@ void appendRealExactly(std::string& out, double value) {
 }
 
 // 5^0 .. 5^22.
-constexpr std::uint64_t kPowersOfFive[] = {1u,
-                                           5u,
-                                           25u,
-                                           125u,
-                                           625u,
-                                           3125u,
-                                           15625u,
-                                           78125u,
-                                           390625u,
-                                           1953125u,
-                                           9765625u,
-                                           48828125u,
-                                           244140625u,
-                                           1220703125u,
-                                           6103515625u,
-                                           30517578125u,
-                                           152587890625u,
-                                           762939453125u,
-                                           3814697265625u,
-                                           19073486328125u,
-                                           95367431640625u,
-                                           476837158203125u,
-                                           2384185791015625u};
+constexpr auto kPowersOfFive = [] {
+  std::array<std::uint64_t, 23> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = power;
+    power *= 5;
+  }
+  return powers;
+}();
 
 // A normal positive value times 10^power (0 to 22) rounded to the nearest integer, exact halves
 // to the even one, without any rounding on the way: the value is m * 2^e with m below 2^53, so

@@ -47,14 +47,14 @@ bool OutputFiles::saveOutput() {
     // or a copy with the header and footer around them.
     const std::vector<std::string> header = headerFooter_.headerLines();
     const std::vector<std::string> footer = headerFooter_.footerLines();
+    std::string_view bytes = output_.unsavedText();
     std::string surrounded;
     if (!header.empty() || !footer.empty()) {
       for (const std::string& line : header) surrounded.append(line).append("\r\n");
-      surrounded.append(output_.unsavedText());
+      surrounded.append(bytes);
       for (const std::string& line : footer) surrounded.append(line).append("\r\n");
+      bytes = surrounded;
     }
-    const std::string_view bytes =
-        header.empty() && footer.empty() ? output_.unsavedText() : std::string_view(surrounded);
     if (!writeFile(path, bytes, kLinesStay)) {
       fileNumber_ = numberingAfter(numberBefore);  // the lines try again under the same number
       return false;
