@@ -33,13 +33,15 @@ void GlyphLineReader::readLine(std::string_view command) {
 
 void GlyphLineReader::readParsed(const ParsedCommand& command) {
   if (!command.hasFields && variant_ == ReaderVariant::Writer) return;
+  // Nothing a listener does while one command is read changes the scale: it is asked once.
+  const double scale = command.hasCoordinate ? scale_() : 0;
   for (const ParsedField& field : command.fields) {
     if (field.x) {
-      x_ = field.xValue * scale_();
+      x_ = field.xValue * scale;
       if (variant_ == ReaderVariant::Writer) listener_.xUpdated();
     }
     if (field.y) {
-      y_ = field.yValue * scale_();
+      y_ = field.yValue * scale;
       if (variant_ == ReaderVariant::Writer) listener_.yUpdated();
     }
   }

@@ -26,7 +26,7 @@ class GlyphReaderListener {
 // Turns one glyph command into scaled coordinates and one pen move.
 class GlyphLineReader {
  public:
-  // scale is asked afresh for every coordinate token converted.
+  // scale is asked afresh for every command read (readLine: for every coordinate token).
   GlyphLineReader(ReaderVariant variant, std::function<double()> scale,
                   GlyphReaderListener& listener);
 

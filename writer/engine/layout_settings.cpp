@@ -37,6 +37,7 @@ void LayoutSettings::loadSettings() {
       fontScale_ = core::parseReal(fontSize_);
     } else if (field == SettingField::RightField) {
       rightField_ = std::move(value);
+      rightFieldReal_ = core::parseReal(rightField_);
     } else {
       entry(field).setSilently(std::move(value));
     }
@@ -61,6 +62,7 @@ void LayoutSettings::edit(SettingField field, std::string newText, std::size_t c
     }
     case SettingField::RightField:
       rightField_ = std::move(newText);
+      rightFieldReal_ = core::parseReal(rightField_);
       settingsFile_.write(keyOf(field), rightField_);
       return;
     default: {
@@ -83,7 +85,6 @@ void LayoutSettings::changeEntry(SettingField field, std::string newText, std::s
   if (field == SettingField::CanvasHeight) listener_.canvasHeightChanged(*value);
 }
 
-core::Value LayoutSettings::rightField() const { return core::Value(rightField_); }
 // The entry rule may correct the text on reading; the view is told.
 const core::Value& LayoutSettings::readChangedEntry(SettingField field) {
   core::RealEntryField& fieldEntry = entry(field);

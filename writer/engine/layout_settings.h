@@ -40,7 +40,8 @@ class LayoutSettings {
   // number kind, after the entry rule has corrected the text.
   // The font size read as a number (parseReal of its text), the scale of glyph coordinates.
   double fontScale() const { return fontScale_; }
-  core::Value rightField() const;
+  // The right-hand field read as a number (parseReal of its text), as the room test reads it.
+  double rightField() const { return rightFieldReal_; }
   const core::Value& lineInterval() { return readEntry(SettingField::LineInterval); }
   const core::Value& canvasWidth() { return readEntry(SettingField::CanvasWidth); }
   const core::Value& canvasHeight() { return readEntry(SettingField::CanvasHeight); }
@@ -75,6 +76,7 @@ class LayoutSettings {
   std::string fontSize_ = "1";
   double fontScale_ = 1;  // follows fontSize_
   std::string rightField_ = "35";
+  double rightFieldReal_ = 35;  // follows rightField_
   core::RealEntryField lineInterval_{"20"};
   core::RealEntryField canvasWidth_{"300"};
   core::RealEntryField canvasHeight_{"400"};

@@ -18,12 +18,15 @@ void LineLayout::placeLine(std::string_view command) { reader_.readLine(command)
 void LineLayout::placeCommand(const core::ParsedCommand& command) { reader_.readParsed(command); }
 
 void LineLayout::xUpdated() {
-  const double x = reader_.currentX() + xOffset_;
-  absX_ = core::Value(x);
-  if (x > lineRight_) lineRight_ = x;
+  x_ = reader_.currentX() + xOffset_;
+  xIsReal_ = true;
+  if (x_ > lineRight_) lineRight_ = x_;
 }
 
-void LineLayout::yUpdated() { absY_ = core::Value(reader_.currentY() + lineBase_); }
+void LineLayout::yUpdated() {
+  y_ = reader_.currentY() + lineBase_;
+  yIsReal_ = true;
+}
 
 // The output draws the pen's moves on the preview (OutputLineBuilder).
 void LineLayout::travelTo() {}
@@ -33,14 +36,15 @@ void LineLayout::drawTo() {}
 void LineLayout::checkCharacter(std::string_view character) {
   const int code = character.empty() ? 0 : static_cast<unsigned char>(character[0]);
   if (code != 10 && code != 13) {
-    const auto reach = evaluateOrReport(rightEdgeTest_, {absX_, settings_.rightField()}, reporter_);
+    const auto reach =
+        evaluateOrReport(rightEdgeTest_, {x_, settings_.rightField()}, reporter_);
     if (!reach) return;
     if (core::compareValues(*reach, settings_.canvasWidth(), core::Relation::GreaterOrEqual)) {
       listener_.newLineNeeded();
     }
   }
-  const auto room =
-      evaluateOrReport(roomTest_, {core::Value(lineBase_), settings_.lineInterval()}, reporter_);
+  const auto room = evaluateOrReport(
+      roomTest_, {lineBase_, settings_.lineInterval().toReal()}, reporter_);
   if (!room) return;
   if (core::compareValues(*room, core::Value(16), core::Relation::LessOrEqual)) {
     listener_.canvasFull(*room);

@@ -48,8 +48,13 @@ class LineLayout : private core::GlyphReaderListener {
   std::string whyNoCharacterFits();
 
   // The current point: the integer 0 until a first coordinate is placed, reals afterwards.
-  const core::Value& absX() const { return absX_; }
-  const core::Value& absY() const { return absY_; }
+  core::Value absX() const { return xIsReal_ ? core::Value(x_) : core::Value(0); }
+  core::Value absY() const { return yIsReal_ ? core::Value(y_) : core::Value(0); }
+  // The same without a Value, for the output read at every command.
+  bool xIsReal() const { return xIsReal_; }
+  bool yIsReal() const { return yIsReal_; }
+  double realX() const { return x_; }
+  double realY() const { return y_; }
   double lineBase() const { return lineBase_; }
   // The glyph's pen after the last command placed.
   core::PenState penState() const { return reader_.penState(); }
@@ -72,8 +77,10 @@ class LineLayout : private core::GlyphReaderListener {
   double xOffset_ = 0;
   double lineRight_ = 0;
   double lineBase_ = 0;
-  core::Value absX_{0};
-  core::Value absY_{0};
+  double x_ = 0;
+  double y_ = 0;
+  bool xIsReal_ = false;
+  bool yIsReal_ = false;
 };
 
 }  // namespace writer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/compare_values.h"
 #include "core/fill_template.h"
@@ -28,6 +29,23 @@ bool hasWord(const std::vector<std::string>& fields, const char* mask) {
 
 const core::Value kZero(0.0);
 
+// A line's pieces are a few bytes each: copied without a call to memcpy for each, by two
+// overlapping words that stay inside the piece.
+char* copyPiece(char* out, std::string_view piece) {
+  const std::size_t size = piece.size();
+  const char* from = piece.data();
+  if (size >= 8 && size <= 16) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + size - 8, from + size - 8, 8);
+  } else if (size >= 4 && size < 8) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + size - 4, from + size - 4, 4);
+  } else if (size > 0) {
+    std::memcpy(out, from, size);
+  }
+  return out + size;
+}
+
 // The glyph code's own forms, written through the same transform as every glyph command.
 constexpr std::string_view kRaisePen = "G0 Z4";
 constexpr std::string_view kTravelHere = "G0 X Y Z4";  // X and Y take the current point
@@ -50,11 +68,19 @@ const ParsedForms& parsedForms() {
 
 bool OutputLineBuilder::pointIsOnCanvas() {
   using core::Relation;
-  if (!isFinitePoint(layout_.absX(), layout_.absY())) return false;
-  if (core::compareValues(layout_.absX(), settings_.canvasWidth(), Relation::GreaterOrEqual)) {
-    return false;
+  const core::Value& width = settings_.canvasWidth();
+  const core::Value& height = settings_.canvasHeight();
+  if (layout_.xIsReal() && layout_.yIsReal() && width.kind() == core::Value::Kind::Real &&
+      height.kind() == core::Value::Kind::Real) {
+    // The same comparisons on the reals themselves, as at nearly every command.
+    const double x = layout_.realX();
+    const double y = layout_.realY();
+    return std::isfinite(x) && std::isfinite(y) && !(x >= width.toReal()) &&
+           !(y > height.toReal()) && !(y < 0.0);
   }
-  if (core::compareValues(layout_.absY(), settings_.canvasHeight(), Relation::Greater)) {
+  if (!isFinitePoint(layout_.absX(), layout_.absY())) return false;
+  if (core::compareValues(layout_.absX(), width, Relation::GreaterOrEqual)) return false;
+  if (core::compareValues(layout_.absY(), height, Relation::Greater)) {
     return false;
   }
   return !core::compareValues(layout_.absY(), kZero, Relation::Less);
@@ -84,9 +110,9 @@ void OutputLineBuilder::addCommand(std::string_view command) {
 void OutputLineBuilder::drawOnPreview(bool penDown) {
   if (!preview_.showsStrokes()) return;
   if (penDown) {
-    preview_.lineTo(layout_.absX().toReal(), layout_.absY().toReal());
+    preview_.lineTo(layout_.realX(), layout_.realY());
   } else {
-    preview_.moveTo(layout_.absX().toReal(), layout_.absY().toReal());
+    preview_.moveTo(layout_.realX(), layout_.realY());
   }
 }
 
@@ -116,25 +142,25 @@ void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
     bool lowers = false;
     bool raises = false;
     for (const core::ParsedField& field : command.fields) {
-      if (field.g) out = std::copy(field.gPiece.begin(), field.gPiece.end(), out);
+      if (field.g) out = copyPiece(out, field.gPiece);
       if (field.x) {
         *out++ = 'X';
-        out = writeCoordinate(out, layout_.absX());
+        out = writeCoordinate(out, layout_.xIsReal(), layout_.realX());
         *out++ = ' ';
-        step.x = layout_.absX().toReal();
+        step.x = layout_.realX();
       }
       if (field.y) {
         *out++ = 'Y';
-        out = writeCoordinate(out, layout_.absY());
+        out = writeCoordinate(out, layout_.yIsReal(), layout_.realY());
         *out++ = ' ';
-        step.y = layout_.absY().toReal();
+        step.y = layout_.realY();
       }
       if (field.z0) {
-        out = std::copy(penCodes_.penDownPiece().begin(), penCodes_.penDownPiece().end(), out);
+        out = copyPiece(out, penCodes_.penDownPiece());
         lowers = true;
       }
       if (field.z4) {
-        out = std::copy(penCodes_.penUpPiece().begin(), penCodes_.penUpPiece().end(), out);
+        out = copyPiece(out, penCodes_.penUpPiece());
         raises = true;
       }
     }
@@ -152,12 +178,10 @@ std::size_t OutputLineBuilder::longestLine(const core::ParsedCommand& command) c
          static_cast<std::size_t>(command.penUpCodes) * penCodes_.penUpPiece().size();
 }
 
-char* OutputLineBuilder::writeCoordinate(char* out, const core::Value& coordinate) {
-  if (coordinate.kind() == core::Value::Kind::Real) {
-    return numberTexts_.write(out, coordinate.toReal());
-  }
-  const std::string text = coordinate.toText();
-  return std::copy(text.begin(), text.end(), out);
+char* OutputLineBuilder::writeCoordinate(char* out, bool isReal, double real) {
+  if (isReal) return numberTexts_.write(out, real);
+  *out = '0';  // the integer 0 of a coordinate not placed yet
+  return out + 1;
 }
 
 // As the glyph reader does: a pen-down word wins over a pen-up word in the same command.

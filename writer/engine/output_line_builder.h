@@ -49,8 +49,9 @@ class OutputLineBuilder {
   void appendLine(const core::ParsedCommand& command);
   // The most bytes the command's line can take with the coordinates and pen codes as they are.
   std::size_t longestLine(const core::ParsedCommand& command) const;
-  // The coordinate's text (Value::toText) written at out; returns its end.
-  char* writeCoordinate(char* out, const core::Value& coordinate);
+  // The coordinate's text (that of its Value: a real, or the integer 0 before it is placed)
+  // written at out; returns its end.
+  char* writeCoordinate(char* out, bool isReal, double real);
   // Follows the pen of the line just built and marks its step.
   void notePenChange(bool lowers, bool raises, PlotStep& step);
   // The pen moves to the current point on the preview, drawing when it is down.
