@@ -19,7 +19,7 @@ constexpr std::size_t kMaxFont = 4096;
 constexpr std::uint64_t kMaxFirings = 1'000'000;
 
 std::string runOnce(const std::string& settings, const std::string& font, const std::string& text,
-                    writer::CommandEvaluation evaluation) {
+                    writer::CommandEvaluation evaluation, writer::GlyphPace pace) {
   const std::filesystem::path home = "/home/user/penscribe";
   testing_support::MemoryFileSystem files;
   files.addFolder(home / "G-c");
@@ -33,6 +33,7 @@ std::string runOnce(const std::string& settings, const std::string& font, const 
   writer::WriterEnvironment environment{clock, questions, painter,
                                         files, view,      writer::ProgramFolder(home)};
   environment.evaluation = evaluation;
+  environment.glyphPace = pace;
   writer::Writer writer(std::move(environment));
   writer.start();
   writer.editText(text);
@@ -63,8 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string settings = fuzz::settingsFile(parts[0], 8);
   const std::string text(parts[1]);
   const std::string font(parts[2]);
-  const std::string textual = runOnce(settings, font, text, writer::CommandEvaluation::Textual);
-  const std::string parsed = runOnce(settings, font, text, writer::CommandEvaluation::Parsed);
+  // The plain way at the window's pace against the batch's way: parsed, a whole glyph at a tick.
+  const std::string textual = runOnce(settings, font, text, writer::CommandEvaluation::Textual,
+                                      writer::GlyphPace::OneCommandPerMillisecond);
+  const std::string parsed = runOnce(settings, font, text, writer::CommandEvaluation::Parsed,
+                                     writer::GlyphPace::WholeGlyphAtOnce);
   fuzz::check(parsed == textual, "the parsed commands write what their texts write",
               parsed + "\n---- from the texts ----\n" + textual);
   return 0;

@@ -201,7 +201,9 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   NoPreview preview;
   BatchView view(disk, streams.out, questions, progress);
   const ProgramFolder folder(programFolder, sharedFolder);
-  Writer writer(WriterEnvironment{clock, questions, preview, disk, view, folder});
+  WriterEnvironment environment{clock, questions, preview, disk, view, folder};
+  environment.glyphPace = GlyphPace::WholeGlyphAtOnce;
+  Writer writer(std::move(environment));
   if (const std::string problem = writer.settingsProblem(); !problem.empty()) {
     streams.err << "penscribe: no settings: " << problem << "; nothing can be written\n";
     return 1;
@@ -248,8 +250,8 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
     }
     if (!writer.text().empty()) reportMissingCharacters(writer, file, streams.err);
     writer.toggleRunState();
-    // In steps, so that the progress line moves; a step is a few seconds of paced time.
-    constexpr std::uint64_t kStep = 4096;
+    // In steps, so that the progress line moves; a step is about a thousand glyphs.
+    constexpr std::uint64_t kStep = 1024;
     while (clock.runUntilIdle(kStep) == kStep) {
       progress.show(writer);
       view.completeWritesEverySecond();

@@ -130,12 +130,14 @@ TEST(CommandEvaluation, ParsedCommandsWriteWhatTheTextsWrite) {
     const std::string settingsText = settings(random);
     const std::string first = text(random);
     const std::string second = text(random);
-    // The plain way, the parsed way, and the parsed way without a picture as in the batch.
+    // The plain way, the parsed way, and the parsed way as in the batch: without a picture, a
+    // whole glyph at a tick.
     std::string outcomes[3];
     for (int way = 0; way < 3; ++way) {
       testing::WriterHarness harness(settingsText, fontText);
       harness.painter.shows = way < 2;
-      harness.start(way == 0 ? CommandEvaluation::Textual : CommandEvaluation::Parsed);
+      harness.start(way == 0 ? CommandEvaluation::Textual : CommandEvaluation::Parsed,
+                    way == 2 ? GlyphPace::WholeGlyphAtOnce : GlyphPace::OneCommandPerMillisecond);
       harness.run(first);
       harness.run(second);
       outcomes[way] = outcome(harness);

@@ -18,11 +18,12 @@ const std::shared_ptr<const core::ParsedGlyph>& undefinedGlyph() {
 
 FontLoader::FontLoader(const ProgramFolder& programFolder, const core::FileSystem& files,
                        core::Scheduler& scheduler, WriterQuestions& questions,
-                       FontListener& listener)
+                       FontListener& listener, GlyphPace pace)
     : programFolder_(programFolder),
       files_(files),
       questions_(questions),
       listener_(listener),
+      pace_(pace),
       pacing_(scheduler.createTimer(core::Scheduler::Repeat::Periodic, [this] { tick(); })),
       glyph_(undefinedGlyph()) {}
 
@@ -54,7 +55,9 @@ void FontLoader::startWalk() {
 // the walk. The command is taken before onGlyphDone, which may select the next glyph.
 void FontLoader::tick() {
   const auto& commands = glyph_->commands();
-  if (next_ < commands.size()) {
+  if (pace_ == GlyphPace::WholeGlyphAtOnce) {
+    while (next_ < commands.size()) listener_.onCommand(commands[next_++]);
+  } else if (next_ < commands.size()) {
     listener_.onCommand(commands[next_++]);
     return;
   }

@@ -9,6 +9,7 @@
 #include "core/glyph_table.h"
 #include "core/parsed_glyph.h"
 #include "core/scheduler.h"
+#include "writer/engine/glyph_pace.h"
 #include "writer/engine/program_folder.h"
 #include "writer/engine/writer_questions.h"
 
@@ -24,11 +25,13 @@ class FontListener {
   virtual void onGlyphDone() = 0;
 };
 
-// Keeps the one loaded font and walks the chosen glyph one command per 1 ms tick.
+// Keeps the one loaded font and walks the chosen glyph one command per 1 ms tick, or the whole
+// glyph at one tick.
 class FontLoader {
  public:
   FontLoader(const ProgramFolder& programFolder, const core::FileSystem& files,
-             core::Scheduler& scheduler, WriterQuestions& questions, FontListener& listener);
+             core::Scheduler& scheduler, WriterQuestions& questions, FontListener& listener,
+             GlyphPace pace = GlyphPace::OneCommandPerMillisecond);
 
   // Replaces the table with the file's lines; a missing file (or a folder) keeps the old font.
   void loadFont(const std::filesystem::path& path);
@@ -51,6 +54,7 @@ class FontLoader {
   const core::FileSystem& files_;
   WriterQuestions& questions_;
   FontListener& listener_;
+  const GlyphPace pace_;
   std::unique_ptr<core::Timer> pacing_;
   // State.
   core::GlyphTable table_;

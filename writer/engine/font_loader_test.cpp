@@ -21,11 +21,13 @@ class FontLoaderTest : public ::testing::Test, public FontListener {
   void load(const std::vector<std::pair<int, std::string>>& glyphs) {
     files_.addFile(dir_ / "f.shom", testing::fontText(glyphs));
     font_.loadFont(dir_ / "f.shom");
+    wholeGlyphs_.loadFont(dir_ / "f.shom");
   }
-  std::string walk(int code) {
+  std::string walk(int code) { return walk(font_, code); }
+  std::string walk(FontLoader& font, int code) {
     log_.clear();
-    font_.selectGlyph(code);
-    font_.startWalk();
+    font.selectGlyph(code);
+    font.startWalk();
     ticks_ = clock_.runUntilIdle();
     return log_;
   }
@@ -36,6 +38,8 @@ class FontLoaderTest : public ::testing::Test, public FontListener {
   core::VirtualClock clock_;
   testing::RecordingQuestions questions_;
   FontLoader font_{programFolder_, files_, clock_, questions_, *this};
+  FontLoader wholeGlyphs_{programFolder_, files_, clock_,
+                          questions_,     *this,  GlyphPace::WholeGlyphAtOnce};
   std::string log_;
   std::uint64_t ticks_ = 0;
   std::function<void()> onDone_;
@@ -60,6 +64,21 @@ TEST_F(FontLoaderTest, TheNextGlyphCanStartFromTheDoneSignal) {
     font_.startWalk();
   };
   EXPECT_EQ(walk(65), "[A]done[][B]done[]");
+}
+
+TEST_F(FontLoaderTest, AtTheWholeGlyphPaceWalksTheSameCommandsAtOneTick) {
+  load({{65, "A|B|C|"}, {66, "A||B|"}, {67, "D|"}});
+  EXPECT_EQ(walk(wholeGlyphs_, 65), "[A][B][C]done[]");
+  EXPECT_EQ(ticks_, 1u);
+  EXPECT_EQ(walk(wholeGlyphs_, 66), "[A]done[]");
+  EXPECT_EQ(walk(wholeGlyphs_, 1000), "done[]");
+  onDone_ = [this] {
+    onDone_ = nullptr;
+    wholeGlyphs_.selectGlyph(67);
+    wholeGlyphs_.startWalk();
+  };
+  EXPECT_EQ(walk(wholeGlyphs_, 65), "[A][B][C]done[][D]done[]");
+  EXPECT_EQ(ticks_, 2u);
 }
 
 TEST_F(FontLoaderTest, KeepsTheOldFontWhenAPathIsMissing) {

@@ -4,6 +4,7 @@
 
 #include "core/file_system.h"
 #include "core/scheduler.h"
+#include "writer/engine/glyph_pace.h"
 #include "writer/engine/preview_painter.h"
 #include "writer/engine/program_folder.h"
 #include "writer/engine/text_file_reader.h"
@@ -27,6 +28,7 @@ struct WriterEnvironment {
   WriterView& view;
   ProgramFolder programFolder;
   CommandEvaluation evaluation = CommandEvaluation::Parsed;
+  GlyphPace glyphPace = GlyphPace::OneCommandPerMillisecond;
   // Reads text files for the text area; none: read through files at once.
   TextFileReader* textReader = nullptr;
 };

@@ -106,9 +106,11 @@ class WriterHarness {
   }
 
   // Builds and starts the writer (after the test has laid out its files).
-  Writer& start(CommandEvaluation evaluation = CommandEvaluation::Parsed) {
+  Writer& start(CommandEvaluation evaluation = CommandEvaluation::Parsed,
+                GlyphPace pace = GlyphPace::OneCommandPerMillisecond) {
     WriterEnvironment environment{clock, questions, painter, files, view, ProgramFolder(home)};
     environment.evaluation = evaluation;
+    environment.glyphPace = pace;
     writer = std::make_unique<Writer>(std::move(environment));
     writer->start();
     return *writer;
