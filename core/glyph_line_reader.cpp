@@ -28,34 +28,7 @@ void GlyphLineReader::readLine(std::string_view command) {
   }
   if (matchMask(lastLine_, "*Z4*", true)) pen_ = PenState::Raised;
   if (matchMask(lastLine_, "*Z0*", true)) pen_ = PenState::Lowered;
-  penStep();
-}
-
-void GlyphLineReader::readParsed(const ParsedCommand& command) {
-  if (!command.hasFields && variant_ == ReaderVariant::Writer) return;
-  // Nothing a listener does while one command is read changes the scale: it is asked once.
-  const double scale = command.hasCoordinate ? scale_() : 0;
-  for (const ParsedField& field : command.fields) {
-    if (field.x) {
-      x_ = field.xValue * scale;
-      if (variant_ == ReaderVariant::Writer) listener_.xUpdated();
-    }
-    if (field.y) {
-      y_ = field.yValue * scale;
-      if (variant_ == ReaderVariant::Writer) listener_.yUpdated();
-    }
-  }
-  if (command.raisesPen) pen_ = PenState::Raised;
-  if (command.lowersPen) pen_ = PenState::Lowered;
-  penStep();
-}
-
-void GlyphLineReader::penStep() {
-  if (pen_ == PenState::Raised) {
-    listener_.travelTo();
-  } else {
-    listener_.drawTo();
-  }
+  penStep(listener_);
 }
 
 }  // namespace core

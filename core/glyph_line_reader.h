@@ -32,7 +32,10 @@ class GlyphLineReader {
 
   void readLine(std::string_view command);
   // The same for a command parsed once (ParsedGlyph), without cutting and matching its text.
-  void readParsed(const ParsedCommand& command);
+  // The listener is the one the reader was made with, given with its own class, so that a
+  // command read at every tick calls it without dispatch.
+  template <typename Listener>
+  void readParsed(const ParsedCommand& command, Listener& listener);
 
   double currentX() const { return x_; }
   double currentY() const { return y_; }
@@ -45,7 +48,8 @@ class GlyphLineReader {
   ReaderVariant variant_;
   std::function<double()> scale_;
   GlyphReaderListener& listener_;
-  void penStep();
+  template <typename Listener>
+  void penStep(Listener& listener);
 
   // State.
   std::string lastLine_;
@@ -53,5 +57,34 @@ class GlyphLineReader {
   double y_ = 0;
   PenState pen_ = PenState::Raised;
 };
+
+template <typename Listener>
+void GlyphLineReader::readParsed(const ParsedCommand& command, Listener& listener) {
+  if (!command.hasFields && variant_ == ReaderVariant::Writer) return;
+  // Nothing a listener does while one command is read changes the scale: it is asked once.
+  const double scale = command.hasCoordinate ? scale_() : 0;
+  for (const ParsedField& field : command.fields) {
+    if (field.x) {
+      x_ = field.xValue * scale;
+      if (variant_ == ReaderVariant::Writer) listener.xUpdated();
+    }
+    if (field.y) {
+      y_ = field.yValue * scale;
+      if (variant_ == ReaderVariant::Writer) listener.yUpdated();
+    }
+  }
+  if (command.raisesPen) pen_ = PenState::Raised;
+  if (command.lowersPen) pen_ = PenState::Lowered;
+  penStep(listener);
+}
+
+template <typename Listener>
+void GlyphLineReader::penStep(Listener& listener) {
+  if (pen_ == PenState::Raised) {
+    listener.travelTo();
+  } else {
+    listener.drawTo();
+  }
+}
 
 }  // namespace core

@@ -15,7 +15,9 @@ LineLayout::LineLayout(LayoutSettings& settings, PreviewCanvas& preview, Formula
 
 void LineLayout::placeLine(std::string_view command) { reader_.readLine(command); }
 
-void LineLayout::placeCommand(const core::ParsedCommand& command) { reader_.readParsed(command); }
+void LineLayout::placeCommand(const core::ParsedCommand& command) {
+  reader_.readParsed(command, *this);
+}
 
 void LineLayout::xUpdated() {
   x_ = reader_.currentX() + xOffset_;
@@ -36,15 +38,14 @@ void LineLayout::drawTo() {}
 void LineLayout::checkCharacter(std::string_view character) {
   const int code = character.empty() ? 0 : static_cast<unsigned char>(character[0]);
   if (code != 10 && code != 13) {
-    const auto reach =
-        evaluateOrReport(rightEdgeTest_, {x_, settings_.rightField()}, reporter_);
+    const auto reach = evaluateOrReport(rightEdgeTest_, {x_, settings_.rightField()}, reporter_);
     if (!reach) return;
     if (core::compareValues(*reach, settings_.canvasWidth(), core::Relation::GreaterOrEqual)) {
       listener_.newLineNeeded();
     }
   }
-  const auto room = evaluateOrReport(
-      roomTest_, {lineBase_, settings_.lineInterval().toReal()}, reporter_);
+  const auto room =
+      evaluateOrReport(roomTest_, {lineBase_, settings_.lineInterval().toReal()}, reporter_);
   if (!room) return;
   if (core::compareValues(*room, core::Value(16), core::Relation::LessOrEqual)) {
     listener_.canvasFull(*room);

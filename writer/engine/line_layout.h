@@ -25,7 +25,7 @@ class LayoutListener {
 // Places glyphs left to right and line by line on a canvas of fixed size, turning glyph
 // coordinates into absolute ones. It empties the preview for a new canvas; the strokes on it are
 // drawn by the output, which knows which of them reach the paper.
-class LineLayout : private core::GlyphReaderListener {
+class LineLayout final : private core::GlyphReaderListener {
  public:
   LineLayout(LayoutSettings& settings, PreviewCanvas& preview, FormulaReporter& reporter,
              LayoutListener& listener);
@@ -60,6 +60,7 @@ class LineLayout : private core::GlyphReaderListener {
   core::PenState penState() const { return reader_.penState(); }
 
  private:
+  friend class core::GlyphLineReader;  // reads parsed commands into the layout without dispatch
   void xUpdated() override;
   void yUpdated() override;
   void travelTo() override;

@@ -29,19 +29,23 @@ bool hasWord(const std::vector<std::string>& fields, const char* mask) {
 
 const core::Value kZero(0.0);
 
-// A line's pieces are a few bytes each: copied without a call to memcpy for each, by two
-// overlapping words that stay inside the piece.
+// A line's pieces are a few bytes each: copied without a call to memcpy for each, by
+// overlapping words (or bytes) that stay inside the piece.
 char* copyPiece(char* out, std::string_view piece) {
   const std::size_t size = piece.size();
   const char* from = piece.data();
-  if (size >= 8 && size <= 16) {
+  if (size > 16) {
+    std::memcpy(out, from, size);
+  } else if (size >= 8) {
     std::memcpy(out, from, 8);
     std::memcpy(out + size - 8, from + size - 8, 8);
-  } else if (size >= 4 && size < 8) {
+  } else if (size >= 4) {
     std::memcpy(out, from, 4);
     std::memcpy(out + size - 4, from + size - 4, 4);
   } else if (size > 0) {
-    std::memcpy(out, from, size);
+    out[0] = from[0];
+    out[size / 2] = from[size / 2];
+    out[size - 1] = from[size - 1];
   }
   return out + size;
 }
@@ -67,17 +71,21 @@ const ParsedForms& parsedForms() {
 }  // namespace
 
 bool OutputLineBuilder::pointIsOnCanvas() {
-  using core::Relation;
   const core::Value& width = settings_.canvasWidth();
   const core::Value& height = settings_.canvasHeight();
-  if (layout_.xIsReal() && layout_.yIsReal() && width.kind() == core::Value::Kind::Real &&
-      height.kind() == core::Value::Kind::Real) {
-    // The same comparisons on the reals themselves, as at nearly every command.
-    const double x = layout_.realX();
-    const double y = layout_.realY();
-    return std::isfinite(x) && std::isfinite(y) && !(x >= width.toReal()) &&
-           !(y > height.toReal()) && !(y < 0.0);
+  if (!layout_.xIsReal() || !layout_.yIsReal() || width.kind() != core::Value::Kind::Real ||
+      height.kind() != core::Value::Kind::Real) {
+    return valuesAreOnCanvas(width, height);
   }
+  // The comparisons of the values, on the reals themselves, as at nearly every command.
+  const double x = layout_.realX();
+  const double y = layout_.realY();
+  return std::isfinite(x) && std::isfinite(y) && !(x >= width.toReal()) && !(y > height.toReal()) &&
+         !(y < 0.0);
+}
+
+bool OutputLineBuilder::valuesAreOnCanvas(const core::Value& width, const core::Value& height) {
+  using core::Relation;
   if (!isFinitePoint(layout_.absX(), layout_.absY())) return false;
   if (core::compareValues(layout_.absX(), width, Relation::GreaterOrEqual)) return false;
   if (core::compareValues(layout_.absY(), height, Relation::Greater)) {
@@ -136,9 +144,8 @@ void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
 }
 
 void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
-  output_.appendWritten([&](core::TextBuffer& text) {
+  output_.appendWritten([&](core::TextBuffer& text, PlotStep& step) {
     char* out = text.room(longestLine(command));
-    PlotStep step;
     bool lowers = false;
     bool raises = false;
     for (const core::ParsedField& field : command.fields) {
@@ -166,7 +173,6 @@ void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
     }
     text.grownTo(out);
     notePenChange(lowers, raises, step);
-    return step;
   });
 }
 

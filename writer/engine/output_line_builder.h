@@ -43,6 +43,8 @@ class OutputLineBuilder {
 
  private:
   bool pointIsOnCanvas();
+  // The same test on the point and canvas size as values of any kind.
+  bool valuesAreOnCanvas(const core::Value& width, const core::Value& height);
   // Appends the line of the command's five fields and follows its pen words.
   void appendLine(const std::vector<std::string>& fields);
   void appendLine(std::string_view command);

@@ -21,21 +21,22 @@ class OutputList {
   explicit OutputList(WriterView& view) : view_(view) {}
 
   void append(std::string_view line, PlotStep step) {
-    appendWritten([&](core::TextBuffer& text) {
+    appendWritten([&](core::TextBuffer& text, PlotStep& lineStep) {
       text.append(line);
-      return step;
+      lineStep = step;
     });
   }
-  // Appends the line that write appends to the text it is given (and nothing else), returning
-  // the line's step: a long run writes its lines in place.
+  // Appends the line that write appends to the text it is given (and nothing else), with the
+  // step it sets: a long run writes its lines and steps in place.
   template <typename WriteLine>
   void appendWritten(WriteLine&& write) {
     const std::size_t start = text_.size();
-    const PlotStep step = write(text_);
-    lines_.push_back({start, step});
+    Line& line = lines_.emplace_back();
+    line.start = start;
+    write(text_, line.step);
     const std::size_t end = text_.size();
     text_.append("\r\n");
-    view_.outputLineAppended(text_.view().substr(start, end - start));
+    view_.outputLineAppended(std::string_view(text_.view().data() + start, end - start));
   }
   // Empties the list (nothing stays marked as saved).
   void clear();
