@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "core/freedesktop_trash.h"
 
@@ -106,16 +107,17 @@ class Temporary {
   // Why the temporary file could not be made.
   int creationError() const { return error_; }
 
-  // The bytes, flushed to the disk unless flush is false. Unflushed, they start on their way to
-  // the disk at once, so that the later sync of many files finds little left to wait for.
-  FileStatus fill(std::string_view bytes, bool flush) {
-    const bool written =
-        writeAll(fd_, bytes) &&
-        (flush ? ::fsync(fd_) == 0 : ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE) == 0);
+  FileStatus write(std::string_view bytes) {
+    if (!writeAll(fd_, bytes)) return FileStatus::failure(errorText(errno));
+    return FileStatus::success();
+  }
+
+  FileStatus flushAndClose() {
+    const bool flushed = ::fsync(fd_) == 0;
     const int reason = errno;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!written || !closed) return FileStatus::failure(errorText(written ? errno : reason));
+    if (!flushed || !closed) return FileStatus::failure(errorText(flushed ? errno : reason));
     return FileStatus::success();
   }
 
@@ -128,10 +130,10 @@ class Temporary {
     return FileStatus::success();
   }
 
-  // The file stays; its path is the caller's to rename or remove.
-  fs::path release() {
+  // The file stays open; it is the caller's to close and to rename or remove.
+  std::pair<int, fs::path> release() {
     created_ = false;
-    return path_;
+    return {std::exchange(fd_, -1), path_};
   }
 
  private:
@@ -184,6 +186,16 @@ std::optional<pid_t> writerOfTemporary(std::string_view name) {
 
 }  // namespace
 
+DiskFileSystem::DiskFileSystem(Flushing flushing) {
+  if (flushing == Flushing::Together) {
+    // The trash is this file system's, as for every other write.
+    completer_ = std::make_unique<WriteCompleter>(
+        [this](const fs::path& path) { return moveToTrash(path); });
+  }
+}
+
+DiskFileSystem::~DiskFileSystem() { completer_.reset(); }
+
 bool DiskFileSystem::isFile(const fs::path& path) const {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -233,10 +245,6 @@ FileContent DiskFileSystem::readFile(const fs::path& path) const {
   return content;
 }
 
-DiskFileSystem::~DiskFileSystem() {
-  for (const Waiting& waiting : waiting_) ::unlink(waiting.temporary.c_str());
-}
-
 bool DiskFileSystem::readPieces(const fs::path& path,
                                 const std::function<void(std::string_view piece)>& read) const {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -265,12 +273,13 @@ FileStatus DiskFileSystem::writeFile(const fs::path& path, std::string_view byte
     if (target.exists) return writeInPlace(target.path, bytes);
     return cannotCreateBeside(temporary);
   }
-  const bool together = flushing_ == Flushing::Together;
-  if (FileStatus filled = temporary.fill(bytes, !together); !filled) return filled;
-  if (together) {
-    waiting_.push_back({temporary.release(), path, target.path, false});
+  if (FileStatus written = temporary.write(bytes); !written) return written;
+  if (completer_) {
+    const auto [fd, temporaryPath] = temporary.release();
+    completer_->add({fd, temporaryPath, path, target.path, false});
     return FileStatus::success();
   }
+  if (FileStatus flushed = temporary.flushAndClose(); !flushed) return flushed;
   return temporary.renameOver(target.path);
 }
 
@@ -279,14 +288,13 @@ Replacement DiskFileSystem::replaceFile(const fs::path& path, std::string_view b
   if (FileStatus found = findTarget(path, target); !found) return {found, std::nullopt};
   Temporary temporary(target);
   if (!temporary.created()) return {cannotCreateBeside(temporary), std::nullopt};
-  const bool together = flushing_ == Flushing::Together;
-  if (FileStatus filled = temporary.fill(bytes, !together); !filled) {
-    return {filled, std::nullopt};
-  }
-  if (together) {
-    waiting_.push_back({temporary.release(), path, target.path, true});
+  if (FileStatus written = temporary.write(bytes); !written) return {written, std::nullopt};
+  if (completer_) {
+    const auto [fd, temporaryPath] = temporary.release();
+    completer_->add({fd, temporaryPath, path, target.path, true});
     return {FileStatus::success(), std::nullopt};
   }
+  if (FileStatus flushed = temporary.flushAndClose(); !flushed) return {flushed, std::nullopt};
   std::optional<TrashOutcome> earlier;
   if (target.exists) {
     earlier = moveToTrash(target.path);
@@ -300,48 +308,8 @@ Replacement DiskFileSystem::replaceFile(const fs::path& path, std::string_view b
 }
 
 std::vector<WriteProblem> DiskFileSystem::completeWrites() {
-  std::vector<WriteProblem> problems;
-  if (waiting_.empty()) return problems;
-  // One sync per file system flushes every waiting file; a failed sync names them all.
-  std::vector<fs::path> synced;
-  std::string syncFailure;
-  for (const Waiting& waiting : waiting_) {
-    const fs::path folder = waiting.temporary.parent_path();
-    if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
-    synced.push_back(folder);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::syncfs(fd) != 0) syncFailure = errorText(errno);
-    if (fd >= 0) ::close(fd);
-  }
-  for (const Waiting& waiting : waiting_) {
-    const auto fail = [&](std::string reason) {
-      ::unlink(waiting.temporary.c_str());
-      problems.push_back({waiting.path, std::move(reason)});
-    };
-    if (!syncFailure.empty()) {
-      fail("cannot flush the file: " + syncFailure);
-      continue;
-    }
-    struct stat info {};
-    if (waiting.replaces && ::lstat(waiting.target.c_str(), &info) == 0) {
-      const TrashOutcome earlier = moveToTrash(waiting.target);
-      if (earlier.place == TrashOutcome::Place::Nowhere) {
-        fail("the earlier file could not be moved to the trash: " + earlier.reason);
-        continue;
-      }
-      if (earlier.place == TrashOutcome::Place::Beside) {
-        problems.push_back({waiting.path,
-                            "no trash could take the earlier file (" + earlier.reason +
-                                "); it is kept as " + earlier.keptAs.string(),
-                            true});
-      }
-    }
-    if (::rename(waiting.temporary.c_str(), waiting.target.c_str()) != 0) {
-      fail("cannot replace the file: " + errorText(errno));
-    }
-  }
-  waiting_.clear();
-  return problems;
+  if (!completer_) return {};
+  return completer_->complete();
 }
 
 std::vector<std::string> DiskFileSystem::listFolder(const fs::path& folder) const {

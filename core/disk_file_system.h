@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "core/file_system.h"
+#include "core/write_completer.h"
 
 namespace core {
 
@@ -9,13 +12,14 @@ namespace core {
 // freedesktop.org trash of the user the environment names.
 class DiskFileSystem : public FileSystem {
  public:
-  // When the temporary files are flushed: each before it takes its name, or many together by
-  // completeWrites(), which costs one sync instead of one per file. Either way a file takes its
-  // name only complete and flushed, and an earlier file goes to the trash only then.
+  // When the temporary files are flushed: each before its write returns, or many together on a
+  // thread of their own (WriteCompleter), which costs one sync for many files and lets the
+  // writer go on meanwhile; completeWrites() waits for them. Either way a file takes its name
+  // only complete and flushed, and an earlier file goes to the trash only then.
   enum class Flushing { EachFile, Together };
 
-  explicit DiskFileSystem(Flushing flushing = Flushing::EachFile) : flushing_(flushing) {}
-  // Temporary files still waiting for completeWrites() are removed.
+  explicit DiskFileSystem(Flushing flushing = Flushing::EachFile);
+  // Files handed over to be flushed together are completed first.
   ~DiskFileSystem() override;
   DiskFileSystem(const DiskFileSystem&) = delete;
   DiskFileSystem& operator=(const DiskFileSystem&) = delete;
@@ -36,15 +40,7 @@ class DiskFileSystem : public FileSystem {
   std::vector<WriteProblem> completeWrites() override;
 
  private:
-  // A complete temporary file that takes its target's name at the next completeWrites().
-  struct Waiting {
-    std::filesystem::path temporary;
-    std::filesystem::path path;    // as the write named it
-    std::filesystem::path target;  // the file it reaches through links
-    bool replaces = false;         // an earlier file at the target goes to the trash first
-  };
-  const Flushing flushing_;
-  std::vector<Waiting> waiting_;
+  std::unique_ptr<WriteCompleter> completer_;  // when flushing together
 };
 
 }  // namespace core

@@ -199,37 +199,63 @@ TEST_F(DiskWriteTest, WritesInPlaceInAReadOnlyFolderAndHonoursPermissions) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
 }
 
-// Files flushed together wait complete beside their targets and take their names, in order,
-// only at completeWrites(); one that cannot is reported there, and nothing waits afterwards.
-TEST_F(DiskFileSystemTest, FilesFlushedTogetherTakeTheirNamesWhenCompleted) {
+// Files flushed together take their names on the completer's thread; once completeWrites()
+// returns, every one has its name, those for the same target in the order written, and no
+// temporary file is left.
+TEST_F(DiskFileSystemTest, FilesFlushedTogetherHaveTheirNamesOnceCompleted) {
   DiskFileSystem together(DiskFileSystem::Flushing::Together);
   ASSERT_TRUE(together.writeFile(dir / "1.nc", "old\r\n"));
   ASSERT_TRUE(together.completeWrites().empty());
+  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "old\r\n");
   ASSERT_TRUE(together.writeFile(dir / "1.nc", "first\r\n"));
   ASSERT_TRUE(together.replaceFile(dir / "2.nc", "second\r\n").status);
   ASSERT_TRUE(together.writeFile(dir / "3.nc", "third\r\n"));
-  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "old\r\n");
-  EXPECT_FALSE(disk.isFile(dir / "2.nc"));
-  EXPECT_EQ(entries(), 4u);            // 1.nc and three temporary files
-  fs::create_directory(dir / "3.nc");  // the name is taken meanwhile
+  ASSERT_TRUE(together.writeFile(dir / "1.nc", "again\r\n"));
 
-  const std::vector<WriteProblem> problems = together.completeWrites();
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].path, dir / "3.nc");
-  EXPECT_FALSE(problems[0].written);
-  EXPECT_FALSE(problems[0].reason.empty());
-  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "first\r\n");
+  EXPECT_TRUE(together.completeWrites().empty());
+  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "again\r\n");
   EXPECT_EQ(disk.readBytes(dir / "2.nc"), "second\r\n");
-  EXPECT_EQ(entries(), 3u);  // no temporary file is left
+  EXPECT_EQ(disk.readBytes(dir / "3.nc"), "third\r\n");
+  EXPECT_EQ(entries(), 3u);
   EXPECT_TRUE(together.completeWrites().empty());
 }
 
-TEST_F(DiskFileSystemTest, FilesStillWaitingAreRemovedWithTheFileSystem) {
+// A file whose earlier file cannot go anywhere keeps the earlier one and is reported once, by
+// the next completeWrites(); one whose earlier file is kept beside it takes its name and says so.
+TEST_F(DiskFileSystemTest, FilesFlushedTogetherReportWhatKeptThemFromTheirNames) {
+  class TrashWithoutRoom : public DiskFileSystem {
+   public:
+    TrashWithoutRoom() : DiskFileSystem(Flushing::Together) {}
+    TrashOutcome moveToTrash(const std::filesystem::path& path) override {
+      if (path.filename() == "1.nc") return {TrashOutcome::Place::Nowhere, {}, "the trash is full"};
+      return {TrashOutcome::Place::Beside, path.string() + "~", "the trash is full"};
+    }
+  } together;
+  ASSERT_TRUE(disk.writeFile(dir / "1.nc", "earlier\r\n"));
+  ASSERT_TRUE(disk.writeFile(dir / "2.nc", "earlier\r\n"));
+  ASSERT_TRUE(together.replaceFile(dir / "1.nc", "later\r\n").status);
+  ASSERT_TRUE(together.replaceFile(dir / "2.nc", "later\r\n").status);
+
+  const std::vector<WriteProblem> problems = together.completeWrites();
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].path, dir / "1.nc");
+  EXPECT_FALSE(problems[0].written);
+  EXPECT_NE(problems[0].reason.find("the trash is full"), std::string::npos);
+  EXPECT_EQ(problems[1].path, dir / "2.nc");
+  EXPECT_TRUE(problems[1].written);
+  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "earlier\r\n");
+  EXPECT_EQ(disk.readBytes(dir / "2.nc"), "later\r\n");
+  EXPECT_EQ(entries(), 2u);  // no temporary file is left
+  EXPECT_TRUE(together.completeWrites().empty());
+}
+
+TEST_F(DiskFileSystemTest, FilesStillWaitingTakeTheirNamesWithTheFileSystemsEnd) {
   {
     DiskFileSystem together(DiskFileSystem::Flushing::Together);
     ASSERT_TRUE(together.writeFile(dir / "1.nc", "x"));
   }
-  EXPECT_EQ(entries(), 0u);
+  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "x");
+  EXPECT_EQ(entries(), 1u);
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ class FileSystem {
   virtual TrashOutcome moveToTrash(const std::filesystem::path& path) = 0;
 
   // A file system that flushes many written files together (DiskFileSystem's Flushing::Together)
-  // gives the files written since the last call their names now; returns the writes that
-  // failed at this last step. Elsewhere every write is complete when it returns.
+  // returns once every file written so far has its name; returns the writes that failed at this
+  // last step since the last call. Elsewhere every write is complete when it returns.
   virtual std::vector<WriteProblem> completeWrites() { return {}; }
 
   // Hands the whole file to read in pieces, so that a file of any length takes little memory;

@@ -81,8 +81,8 @@ class NoPreview : public PreviewPainter {
 };
 
 // Prints each file written once it has its name. A file system that flushes files together
-// names them at completeWrites(), at least once a second and at the end of every text; a
-// problem met then is reported like any other.
+// names them on a thread of its own; completeWrites(), called at least once a second and at the
+// end of every text, waits for them, and a problem met then is reported like any other.
 class BatchView : public WriterView {
  public:
   BatchView(core::FileSystem& files, std::ostream& out, BatchQuestions& questions,

@@ -1,0 +1,120 @@
+#include "core/write_completer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace core {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string errorText(int error) { return std::strerror(error); }
+
+}  // namespace
+
+WriteCompleter::~WriteCompleter() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void WriteCompleter::add(Waiting waiting) {
+  {
+    const std::lock_guard lock(mutex_);
+    queued_.push_back(std::move(waiting));
+    ++added_;
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+  changed_.notify_all();
+}
+
+std::vector<WriteProblem> WriteCompleter::complete() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t handedOver = added_;
+  changed_.wait(lock, [&] { return done_ >= handedOver; });
+  return std::exchange(problems_, {});
+}
+
+// Takes whatever waits, as one batch; the files handed over meanwhile make the next one. The
+// queue is emptied before the thread ends.
+void WriteCompleter::run() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
+    if (queued_.empty()) return;
+    std::vector<Waiting> batch = std::exchange(queued_, {});
+    lock.unlock();
+    std::vector<WriteProblem> problems = completeBatch(batch);
+    lock.lock();
+    problems_.insert(problems_.end(), std::make_move_iterator(problems.begin()),
+                     std::make_move_iterator(problems.end()));
+    done_ += batch.size();
+    changed_.notify_all();
+  }
+}
+
+std::vector<WriteProblem> WriteCompleter::completeBatch(std::vector<Waiting>& batch) {
+  std::vector<WriteProblem> problems;
+  const auto fail = [&](const Waiting& waiting, std::string reason) {
+    ::unlink(waiting.temporary.c_str());
+    problems.push_back({waiting.path, std::move(reason)});
+  };
+  // Each file's bytes start on their way to the disk; the one sync per file system below then
+  // flushes them all, and a failed sync names every file of its batch.
+  std::vector<bool> written(batch.size());
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    const bool started = ::sync_file_range(batch[i].fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
+    const int reason = errno;
+    const bool closed = ::close(batch[i].fd) == 0;
+    written[i] = started && closed;
+    if (!written[i])
+      fail(batch[i], "cannot write the file: " + errorText(started ? errno : reason));
+  }
+  std::vector<fs::path> synced;
+  std::string syncFailure;
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    const fs::path folder = batch[i].temporary.parent_path();
+    if (!written[i] || std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+    synced.push_back(folder);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) syncFailure = errorText(errno);
+    if (fd >= 0) ::close(fd);
+  }
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    const Waiting& waiting = batch[i];
+    if (!written[i]) continue;
+    if (!syncFailure.empty()) {
+      fail(waiting, "cannot flush the file: " + syncFailure);
+      continue;
+    }
+    struct stat info {};
+    if (waiting.replaces && ::lstat(waiting.target.c_str(), &info) == 0) {
+      const TrashOutcome earlier = moveToTrash_(waiting.target);
+      if (earlier.place == TrashOutcome::Place::Nowhere) {
+        fail(waiting, "the earlier file could not be moved to the trash: " + earlier.reason);
+        continue;
+      }
+      if (earlier.place == TrashOutcome::Place::Beside) {
+        problems.push_back({waiting.path,
+                            "no trash could take the earlier file (" + earlier.reason +
+                                "); it is kept as " + earlier.keptAs.string(),
+                            true});
+      }
+    }
+    if (::rename(waiting.temporary.c_str(), waiting.target.c_str()) != 0) {
+      fail(waiting, "cannot replace the file: " + errorText(errno));
+    }
+  }
+  return problems;
+}
+
+}  // namespace core
