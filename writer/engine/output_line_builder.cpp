@@ -31,7 +31,7 @@ const core::Value kZero(0.0);
 
 // A line's pieces are a few bytes each: copied without a call to memcpy for each, by
 // overlapping words (or bytes) that stay inside the piece.
-char* copyPiece(char* out, std::string_view piece) {
+inline char* copyPiece(char* out, std::string_view piece) {
   const std::size_t size = piece.size();
   const char* from = piece.data();
   if (size > 16) {
