@@ -88,9 +88,7 @@ bool OutputLineBuilder::valuesAreOnCanvas(const core::Value& width, const core::
   using core::Relation;
   if (!isFinitePoint(layout_.absX(), layout_.absY())) return false;
   if (core::compareValues(layout_.absX(), width, Relation::GreaterOrEqual)) return false;
-  if (core::compareValues(layout_.absY(), height, Relation::Greater)) {
-    return false;
-  }
+  if (core::compareValues(layout_.absY(), height, Relation::Greater)) return false;
   return !core::compareValues(layout_.absY(), kZero, Relation::Less);
 }
 
