@@ -28,29 +28,37 @@ WriteCompleter::~WriteCompleter() {
 }
 
 void WriteCompleter::add(Waiting waiting) {
+  bool first = false;
   {
     const std::lock_guard lock(mutex_);
+    first = queued_.empty();
     queued_.push_back(std::move(waiting));
     ++added_;
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
-  changed_.notify_all();
+  // The thread waits for the first file of a batch only; the others join it unannounced.
+  if (first) changed_.notify_all();
 }
 
 std::vector<WriteProblem> WriteCompleter::complete() {
   std::unique_lock lock(mutex_);
   const std::uint64_t handedOver = added_;
+  ++completing_;
+  changed_.notify_all();
   changed_.wait(lock, [&] { return done_ >= handedOver; });
+  --completing_;
   return std::exchange(problems_, {});
 }
 
-// Takes whatever waits, as one batch; the files handed over meanwhile make the next one. The
-// queue is emptied before the thread ends.
+// Files gather for a while after the first of a batch, so that one sync serves many of them; a
+// caller waiting in complete(), or the end, cuts the gathering short. The queue is emptied before
+// the thread ends.
 void WriteCompleter::run() {
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
     if (queued_.empty()) return;
+    changed_.wait_for(lock, kGathering, [&] { return stopping_ || completing_ > 0; });
     std::vector<Waiting> batch = std::exchange(queued_, {});
     lock.unlock();
     std::vector<WriteProblem> problems = completeBatch(batch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +41,9 @@ class WriteCompleter {
   std::vector<WriteProblem> complete();
 
  private:
+  // How long the files of a batch gather before it is completed, unless someone waits for them.
+  static constexpr std::chrono::milliseconds kGathering{50};
+
   void run();
   std::vector<WriteProblem> completeBatch(std::vector<Waiting>& batch);
 
@@ -52,6 +56,7 @@ class WriteCompleter {
   std::vector<WriteProblem> problems_;
   std::uint64_t added_ = 0;
   std::uint64_t done_ = 0;
+  int completing_ = 0;  // callers waiting in complete()
   bool stopping_ = false;
   std::thread thread_;  // started by the first file handed over
 };
