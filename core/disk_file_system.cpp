@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <ctime>
 #include <utility>
 
+#include "core/error_text.h"
 #include "core/freedesktop_trash.h"
 
 namespace core {
@@ -21,8 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kPartialMark = ".partial-";
-
-std::string errorText(int error) { return std::strerror(error); }
 
 // The file a write reaches: path itself, or the final target of the links it names.
 fs::path writeTarget(const fs::path& path) {
@@ -193,8 +191,6 @@ DiskFileSystem::DiskFileSystem(Flushing flushing) {
         [this](const fs::path& path) { return moveToTrash(path); });
   }
 }
-
-DiskFileSystem::~DiskFileSystem() { completer_.reset(); }
 
 bool DiskFileSystem::isFile(const fs::path& path) const {
   struct stat info {};

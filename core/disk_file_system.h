@@ -20,7 +20,7 @@ class DiskFileSystem : public FileSystem {
 
   explicit DiskFileSystem(Flushing flushing = Flushing::EachFile);
   // Files handed over to be flushed together are completed first.
-  ~DiskFileSystem() override;
+  ~DiskFileSystem() override = default;
   DiskFileSystem(const DiskFileSystem&) = delete;
   DiskFileSystem& operator=(const DiskFileSystem&) = delete;
 

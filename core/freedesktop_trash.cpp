@@ -12,12 +12,12 @@
 #include <cstring>
 #include <optional>
 
+#include "core/error_text.h"
+
 namespace core {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string errorText(int error) { return std::strerror(error); }
 
 // Makes the folder (only the last step) with mode 0700 unless it is there; true when it is a
 // real folder (not a link) afterwards.

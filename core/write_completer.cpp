@@ -6,17 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
+#include "core/error_text.h"
+
 namespace core {
-namespace {
 
 namespace fs = std::filesystem;
-
-std::string errorText(int error) { return std::strerror(error); }
-
-}  // namespace
 
 WriteCompleter::~WriteCompleter() {
   {
