@@ -13,6 +13,8 @@
 #include "core/glyph_table.h"
 #include "core/number_text.h"
 #include "font_import/glyph_code.h"
+#include "font_import/same_drawing.h"
+#include "font_import/stroke_order.h"
 
 namespace {
 
@@ -131,6 +133,35 @@ TEST(DefaultFontTest, GostFontDrawsLatinAndRussianAtTheDefaultFontsCapitalHeight
     EXPECT_NEAR(gostBox->top - gostBox->bottom, defaultBox->top - defaultBox->bottom, 0.01) << code;
     EXPECT_GE(gostBox->bottom, 0) << code;
     EXPECT_LT(gostBox->bottom, 1) << code;
+  }
+}
+
+// Every shipped font is the font as imported with its glyphs ordered for the pen: each glyph
+// draws the same segments to the same advance with no more pen-up travel, and ordering it again
+// changes nothing.
+TEST(DefaultFontTest, ShippedFontsAreTheImportedOnesOrderedForThePen) {
+  for (const char* name : {"1.shom", "script.shom", "gothic.shom", "simplex.shom", "gost.shom"}) {
+    SCOPED_TRACE(name);
+    const core::GlyphTable imported =
+        core::readFontFile(core::DiskFileSystem(), std::string(IMPORTED_FONT_FOLDER "/") + name)
+            .value_or(core::GlyphTable());
+    const core::GlyphTable shipped = fontTable(name);
+    ASSERT_GE(imported.lineCount(), 256u);
+    ASSERT_EQ(shipped.lineCount(), imported.lineCount());
+    fontimport::FontPenTravel travel;
+    const core::GlyphTable optimized = fontimport::optimizedFont(imported, &travel);
+    for (std::size_t code = 0; code < imported.lineCount(); ++code) {
+      SCOPED_TRACE(code);
+      const auto n = static_cast<std::int64_t>(code);
+      fontimport::testing::expectSameDrawingWithLessTravel(imported.line(n), optimized.line(n));
+      // Variants past 255 may be derived from the ordered glyphs, so only the characters
+      // themselves are compared with the shipped font.
+      if (code < 256) {
+        EXPECT_EQ(shipped.line(n), optimized.line(n));
+      }
+    }
+    // Each of these fonts has glyphs whose strokes cross back and forth.
+    EXPECT_LT(travel.after.travel, 0.8 * travel.before.travel);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "font_import/hershey_font.h"
 #include "font_import/librecad_font.h"
 #include "font_import/russian_letters.h"
+#include "font_import/stroke_order.h"
 #include "glyph_sheet.h"
 
 namespace {
@@ -45,6 +46,10 @@ constexpr const char* kUsage =
     "  --name TEXT       what line 0 of the font holds (default: \"Stroke font from Hershey\n"
     "                    fonts\"); code 0 is never drawn, and a name that begins with a letter\n"
     "                    tells the writer that a font is selected\n"
+    "  --optimize        order the strokes of every glyph for the pen: reordered, reversed and\n"
+    "                    joined where they meet, for the least pen-up travel, the drawing and\n"
+    "                    the advance unchanged; prints the pen-up travel and lifts before and\n"
+    "                    after\n"
     "  --output FILE     the .shom file to write\n"
     "  --input FILE      draw an existing .shom font instead of importing one\n"
     "  --specimen PNG    draw every defined glyph in a grid with its code\n";
@@ -58,6 +63,7 @@ struct Options {
   std::vector<Source> sources;
   std::string mapPath;
   bool russian = false;
+  bool optimize = false;
   double scale = 0.7;
   double tolerance = 0.01;
   std::string name = "Stroke font from Hershey fonts";
@@ -121,6 +127,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
       options.russian = true;
       continue;
     }
+    if (option == "--optimize") {
+      options.optimize = true;
+      continue;
+    }
     if (i + 1 == args.size()) {
       report("unknown option or missing value: " + option);
       return std::nullopt;
@@ -172,8 +182,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
     report("nothing to write: give --output and/or --specimen");
     return std::nullopt;
   }
-  if (!options.output.empty() && (!importing || !core::isAcceptedFontName(options.output))) {
-    report("--output needs font sources and a file name ending in \".shom\"");
+  if (!options.output.empty() &&
+      (!(importing || options.optimize) || !core::isAcceptedFontName(options.output))) {
+    report("--output needs font sources or --optimize, and a file name ending in \".shom\"");
     return std::nullopt;
   }
   for (const Source& source : options.sources) {
@@ -225,6 +236,16 @@ std::optional<fontimport::GlyphSet> importGlyphs(const Options& options) {
   }
   if (options.russian) fontimport::composeRussianLetters(set);
   return set;
+}
+
+// The table's glyphs ordered for the pen, with the travel saved on stdout.
+void optimizeFont(const Options& options, core::GlyphTable& table) {
+  fontimport::FontPenTravel travel;
+  table = fontimport::optimizedFont(table, &travel);
+  const std::string& font = options.output.empty() ? options.input : options.output;
+  std::printf("%s: pen-up travel %.0f -> %.0f glyph units, pen lifts %zu -> %zu\n",
+              std::filesystem::path(font).filename().c_str(), travel.before.travel,
+              travel.after.travel, travel.before.lifts, travel.after.lifts);
 }
 
 // The specimen picture of the table written to options.specimen; false after a message.
@@ -282,6 +303,7 @@ int main(int argc, char** argv) {
     }
     table = std::move(*loaded);
   }
+  if (options->optimize) optimizeFont(*options, table);
 
   if (!options->output.empty()) {
     if (const core::FileStatus written = core::writeFontFile(disk, options->output, table);

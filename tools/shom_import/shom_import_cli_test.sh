@@ -48,4 +48,32 @@ printf '[0041] A\n0,0;1,1\n[4E00]\n0,0;x,1\n' >"$work/unused.lff"
 "$shomImport" --font "$work/unused.lff" --output "$work/unused.shom" 2>"$work/err" \
   || fail "a damaged unused glyph stopped the import"
 grep -qF "$work/unused.lff: warning: line 4: bad number 'x'" "$work/err" || fail "no warning"
+# --optimize on a font read back: a stroke drawn backwards is turned round, at code 65 and at its
+# variant 321 alike; the name and a damaged line stay, and the travel saved is printed.
+backwards='G0 X10 Y0 Z4|G1 Z0|G1 X0 Y0|G0 Z4|G0 X12 Y0 Z4|'
+{
+  printf 'Test font\r\n'
+  for code in $(seq 1 330); do
+    case $code in
+      65 | 321) printf '%s\r\n' "$backwards" ;;
+      66) printf 'G0 X10 Y0 Z4|G1 X0 Y0|\r\n' ;;
+      *) printf '\r\n' ;;
+    esac
+  done
+} >"$work/in.shom"
+"$shomImport" --input "$work/in.shom" --optimize --output "$work/out.shom" >"$work/out" \
+  || fail "--optimize failed"
+[ "$(cat "$work/out")" = 'out.shom: pen-up travel 44 -> 4 glyph units, pen lifts 2 -> 2' ] \
+  || fail "--optimize printed: $(cat "$work/out")"
+optimized() { sed -n "$(($1 + 1))p" "$work/out.shom" | tr -d '\r'; }
+for code in 65 321; do
+  [ "$(optimized $code)" = 'G0 X0 Y0 Z4|G1 Z0|G1 X10 Y0|G0 Z4|G0 X12 Y0 Z4|' ] \
+    || fail "line $code is not turned round: $(optimized $code)"
+done
+[ "$(optimized 0)" = 'Test font' ] || fail "the name changed: $(optimized 0)"
+[ "$(optimized 66)" = 'G0 X10 Y0 Z4|G1 X0 Y0|' ] || fail "a damaged line changed"
+[ "$(wc -l <"$work/out.shom")" = 331 ] || fail "lines lost: $(wc -l <"$work/out.shom")"
+if "$shomImport" --input "$work/in.shom" --output "$work/copy.shom" 2>/dev/null; then
+  fail "--input with --output but without --optimize was accepted"
+fi
 echo "shom-import CLI: all checks passed"
