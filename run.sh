@@ -112,6 +112,7 @@ case "$command" in
     build build-bench -DPENSCRIBE_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release
     build-bench/bin/writer_batch_benchmark
     bench/compare_batch.sh build-bench
+    bench/plot_time.sh build-bench
     QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench
     # The window keeps its pace while two other processes keep the cores busy.
     busy=()
