@@ -48,31 +48,34 @@ struct Step {
 using Route = std::vector<Step>;
 
 // Finds the route through a set of strokes, from a start point to an end point, with the least
-// pen-up travel: every order and direction for a few strokes, local search beyond. The legs
-// between the ends of the strokes are measured once.
+// pen-up travel: every order and direction for a few strokes, local search for more, and for a
+// glyph of very many strokes (a hand-made font may hold anything) the nearest stroke first.
 class RoutePlanner {
  public:
   RoutePlanner(const std::vector<Stroke>& strokes, Point start, Point end)
       : count_(strokes.size()), ends_(2 * strokes.size()), direct_(distance(start, end)) {
-    std::vector<Point> entries;
-    std::vector<Point> leaves;
     for (const Stroke& stroke : strokes) {
-      entries.insert(entries.end(), {stroke.front(), stroke.back()});
-      leaves.insert(leaves.end(), {stroke.back(), stroke.front()});
+      entries_.insert(entries_.end(), {stroke.front(), stroke.back()});
+      leaves_.insert(leaves_.end(), {stroke.back(), stroke.front()});
     }
     for (std::size_t e = 0; e < ends_; ++e) {
-      fromStart_.push_back(distance(start, entries[e]));
-      toEnd_.push_back(distance(leaves[e], end));
+      fromStart_.push_back(distance(start, entries_[e]));
+      toEnd_.push_back(distance(leaves_[e], end));
+    }
+    // The searches take the legs between strokes again and again: measured once.
+    if (count_ > kLocalSearchLimit) return;
+    for (std::size_t e = 0; e < ends_; ++e) {
       for (std::size_t next = 0; next < ends_; ++next) {
-        between_.push_back(distance(leaves[e], entries[next]));
+        between_.push_back(distance(leaves_[e], entries_[next]));
       }
     }
   }
 
   Route plan() const {
     if (count_ <= kExactLimit) return exactRoute();
-    Route best = improved(givenRoute());
-    Route nearest = improved(nearestRoute());
+    const bool search = count_ <= kLocalSearchLimit;
+    Route best = search ? improved(givenRoute()) : givenRoute();
+    Route nearest = search ? improved(nearestRoute()) : nearestRoute();
     if (cost(nearest) < cost(best)) best = std::move(nearest);
     return best;
   }
@@ -80,11 +83,15 @@ class RoutePlanner {
  private:
   // 2^12 subsets of 24 ends: a hundred thousand states at most.
   static constexpr std::size_t kExactLimit = 12;
+  // A round of the local search tries about 7 n^2 routes of n strokes each.
+  static constexpr std::size_t kLocalSearchLimit = 64;
 
   // The end at which a step enters its stroke: 2 * stroke, plus one when it is reversed.
   static std::size_t end(Step step) { return 2 * step.stroke + (step.reversed ? 1 : 0); }
   static Step step(std::size_t end) { return Step{end / 2, end % 2 == 1}; }
-  double leg(std::size_t from, std::size_t to) const { return between_[from * ends_ + to]; }
+  double leg(std::size_t from, std::size_t to) const {
+    return between_.empty() ? distance(leaves_[from], entries_[to]) : between_[from * ends_ + to];
+  }
 
   double cost(const Route& route) const {
     if (route.empty()) return direct_;
@@ -220,6 +227,8 @@ class RoutePlanner {
   std::size_t count_;
   std::size_t ends_;
   double direct_;
+  std::vector<Point> entries_;  // where the pen comes into each end: 2 * stroke (+1 reversed)
+  std::vector<Point> leaves_;   // and where it then leaves the stroke
   std::vector<double> fromStart_;
   std::vector<double> toEnd_;
   std::vector<double> between_;  // from the leaving end of one to the entered end of the next

@@ -81,25 +81,28 @@ TEST(StrokeOrderTest, PenTravelRunsFromTheEntryThroughTheStrokesToTheExit) {
   EXPECT_EQ(penTravel(*withExit).lifts, 1u);
 }
 
-// Beyond a dozen strokes the search is no longer exhaustive; dashes along the baseline, shuffled
-// and half of them backwards, must still come out left to right.
+// Beyond a dozen strokes the search is no longer exhaustive, and for very many strokes it takes
+// the nearest stroke each time; dashes along the baseline, shuffled and half of them backwards,
+// must still come out left to right.
 TEST(StrokeOrderTest, ManyStrokesFindTheRouteAlongTheLine) {
-  constexpr int kDashes = 16;
-  std::string shuffled;
-  std::string inOrder;
-  for (int i = 0; i < kDashes; ++i) {
-    const int dash = (i * 7) % kDashes;  // 7 is prime to 16: every dash once
-    const int from = 2 * dash + (dash % 2 == 0 ? 1 : 0);
-    const int to = 2 * dash + (dash % 2 == 0 ? 0 : 1);
-    shuffled +=
-        "G0 X" + std::to_string(from) + " Y0 Z4|G1 Z0|G1 X" + std::to_string(to) + " Y0|G0 Z4|";
-    inOrder += "G0 X" + std::to_string(2 * i) + " Y0 Z4|G1 Z0|G1 X" + std::to_string(2 * i + 1) +
-               " Y0|G0 Z4|";
+  for (const int dashes : {16, 300}) {
+    SCOPED_TRACE(dashes);
+    std::string shuffled;
+    std::string inOrder;
+    for (int i = 0; i < dashes; ++i) {
+      const int dash = (i * 7) % dashes;  // 7 is prime to 16 and 300: every dash once
+      const int from = 2 * dash + (dash % 2 == 0 ? 1 : 0);
+      const int to = 2 * dash + (dash % 2 == 0 ? 0 : 1);
+      shuffled +=
+          "G0 X" + std::to_string(from) + " Y0 Z4|G1 Z0|G1 X" + std::to_string(to) + " Y0|G0 Z4|";
+      inOrder += "G0 X" + std::to_string(2 * i) + " Y0 Z4|G1 Z0|G1 X" + std::to_string(2 * i + 1) +
+                 " Y0|G0 Z4|";
+    }
+    const std::string exit = "G0 X" + std::to_string(2 * dashes) + " Y0 Z4|";
+    const std::string optimized = optimizedGlyphLine(shuffled + exit);
+    EXPECT_EQ(optimized, inOrder + exit);
+    testing::expectSameDrawingWithLessTravel(shuffled + exit, optimized);
   }
-  const std::string exit = "G0 X" + std::to_string(2 * kDashes) + " Y0 Z4|";
-  const std::string optimized = optimizedGlyphLine(shuffled + exit);
-  EXPECT_EQ(optimized, inOrder + exit);
-  testing::expectSameDrawingWithLessTravel(shuffled + exit, optimized);
 }
 
 TEST(StrokeOrderTest, EveryLineOfAFontIsOptimizedVariantsToo) {
