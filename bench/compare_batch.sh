@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # compare_batch.sh BUILD_DIR [COPIES]
-# penscribe --batch against naive_writer.py, a plain Python script doing the same job, on COPIES
-# (30) copies of page.txt with the default font, 300 x 400 canvases, interval 20, field 35: the
-# best of three wall times of each, measured in one hyperfine run, and the ratio; then the peak
-# memory of penscribe --batch on that text and on ten times as much.
+# penscribe --batch against naive_writer.py, the speed yardstick that lies beside the project in
+# ../shared/bench/ (a plain Python script doing the same job; not ours, so it is run where it is),
+# on COPIES (30) copies of its page.txt with the default font, 300 x 400 canvases, interval 20,
+# field 35: the best of three wall times of each, measured in one hyperfine run, and the ratio;
+# then the peak memory of penscribe --batch on that text and on ten times as much.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -12,11 +13,16 @@ if [ $# -lt 1 ]; then
 fi
 build=$(cd "$1" && pwd)
 copies=${2:-30}
-here=$(cd "$(dirname "$0")" && pwd)
+yardstick=$(cd "$(dirname "$0")/../.." && pwd)/shared/bench
+if [ ! -f "$yardstick/naive_writer.py" ] || [ ! -f "$yardstick/page.txt" ]; then
+  echo "The speed yardstick is not here ($yardstick/naive_writer.py and page.txt):" \
+    "the comparison with the script is skipped."
+  exit 0
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for _ in $(seq "$copies"); do cat "$here/page.txt"; done >"$work/page.txt"
+for _ in $(seq "$copies"); do cat "$yardstick/page.txt"; done >"$work/page.txt"
 for _ in $(seq 10); do cat "$work/page.txt"; done >"$work/page-x10.txt"
 home=$work/home
 mkdir -p "$home/Fonts" "$home/G-c" "$home/dat"
@@ -29,7 +35,7 @@ echo "Text: $copies copies of page.txt ($(wc -c <"$work/page.txt") bytes)"
 # Each run starts from an empty output folder, so no earlier file goes to the trash.
 hyperfine --runs 3 --style basic --export-json "$work/times.json" \
   --prepare "rm -rf '$work/script'" -n naive_writer.py \
-  "python3 '$here/naive_writer.py' '$home/Fonts/1.shom' '$work/page.txt' '$work/script'" \
+  "/usr/bin/python3 '$yardstick/naive_writer.py' '$home/Fonts/1.shom' '$work/page.txt' '$work/script'" \
   --prepare "rm -f '$home'/G-c/*" -n "penscribe --batch" \
   "'$build/bin/penscribe' --batch --home '$home' '$work/page.txt'"
 python3 - "$work/times.json" <<'PY'
