@@ -22,12 +22,12 @@ PACKAGES=(
   librsvg2-bin
 )
 # Only the tests use these: LinuxCNC's G-code interpreter (rs274) reads the writer's G-code
-# files; the Debian package is built and its menu entries, AppStream metadata and man pages are
-# checked by the freedesktop, AppStream and groff tools. (librsvg2-bin, which draws the icons
-# at build time, also checks the SVG files the writer makes.)
+# files; the Debian package is built and checked by lintian, and its menu entries, AppStream
+# metadata and man pages by the freedesktop, AppStream and groff tools. (librsvg2-bin, which
+# draws the icons at build time, also checks the SVG files the writer makes.)
 TEST_PACKAGES=(
   linuxcnc-uspace
-  dpkg-dev desktop-file-utils appstream groff-base
+  dpkg-dev desktop-file-utils appstream groff-base lintian
   clang-format clang-tidy
 )
 

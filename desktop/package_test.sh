@@ -50,6 +50,12 @@ for size in 16 48 256; do
     fail "$png is not $size by $size"
 done
 
+# Debian's own review of a package: any error or warning fails (pedantic and informational tags
+# are printed for the reader).
+lintian --pedantic --info --display-info "$deb" >"$work/lintian.log" 2>&1 || true
+cat "$work/lintian.log"
+if grep -qE '^[EW]: ' "$work/lintian.log"; then fail "lintian found errors or warnings"; fi
+
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli"
 for page in "$root"/usr/share/man/man1/*.1.gz; do

@@ -21,10 +21,12 @@ QMessageBox::StandardButton askInMessageBox(QWidget* owner, const QString& title
 
 std::optional<std::string> chooseFileToOpen(QWidget* owner, const QString& title,
                                             const QString& folder, const QString& filter,
-                                            const QString& proposedName) {
+                                            const QString& proposedName,
+                                            const QList<QUrl>& places) {
   QFileDialog dialog(owner, title, folder, filter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
+  if (!places.isEmpty()) dialog.setSidebarUrls(dialog.sidebarUrls() + places);
   if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();

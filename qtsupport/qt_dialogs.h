@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -16,10 +18,12 @@ QMessageBox::StandardButton askInMessageBox(QWidget* owner, const QString& title
                                             QMessageBox::StandardButton defaultButton);
 
 // A modal open-file dialog over owner that accepts any typed name, existing or not, starting in
-// folder with the single filter and proposedName selected when given. The chosen path in the
-// file system's encoding, or nothing when the user cancels.
+// folder with the single filter and proposedName selected when given, and places (folders) in
+// its side bar after the usual ones. The chosen path in the file system's encoding, or nothing
+// when the user cancels.
 std::optional<std::string> chooseFileToOpen(QWidget* owner, const QString& title,
                                             const QString& folder, const QString& filter,
-                                            const QString& proposedName = {});
+                                            const QString& proposedName = {},
+                                            const QList<QUrl>& places = {});
 
 }  // namespace qtsupport

@@ -106,7 +106,8 @@ QString missingCharactersText(const std::vector<unsigned char>& codes) {
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowEnvironment environment) : dialogs_(environment.dialogs) {
+MainWindow::MainWindow(MainWindowEnvironment environment)
+    : dialogs_(environment.dialogs), programFolder_(environment.programFolder) {
   setWindowTitle(QStringLiteral("Penscribe"));
   setWindowIcon(desktop::programIcon(desktop::kPenscribeId));
   setFont(windowFont(8, false));
@@ -269,7 +270,7 @@ void MainWindow::refreshProgress() {
 }
 
 void MainWindow::chooseFont() {
-  const std::optional<std::string> path = dialogs_.chooseFontFile();
+  const std::optional<std::string> path = dialogs_.chooseFontFile(programFolder_);
   if (path) writer_->chooseFont(*path);
 }
 

@@ -93,6 +93,7 @@ class MainWindow : public QWidget, private WriterView {
   static constexpr std::size_t kSettingCount = 5;
 
   WindowDialogs& dialogs_;
+  const ProgramFolder programFolder_;
   QPlainTextEdit* textArea_ = nullptr;
   QListWidget* queueList_ = nullptr;
   std::array<QLineEdit*, kSettingCount> settingFields_{};

@@ -56,7 +56,8 @@ class ScriptedDialogs : public WindowDialogs {
   }
   void showFormulaFailure(const std::string& text) override { problems.push_back(text); }
   void reportProblem(const std::string& text) override { problems.push_back(text); }
-  std::optional<std::string> chooseFontFile() override {
+  std::optional<std::string> chooseFontFile(const ProgramFolder& folder) override {
+    fontFolders.push_back({folder.fontsFolder(), folder.shippedFontsFolder()});
     return fontChoices.empty() ? std::nullopt : takeFront(fontChoices);
   }
   void showRefusal(const std::string& text, const std::string& title) override {
@@ -65,6 +66,7 @@ class ScriptedDialogs : public WindowDialogs {
 
   std::deque<bool> nextCanvasAnswers;  // OK when empty
   std::deque<std::optional<std::string>> fontChoices;
+  std::vector<std::pair<fs::path, fs::path>> fontFolders;  // the user's and the shipped fonts
   std::vector<Shown> nextCanvas;
   std::vector<Shown> fontWarnings;
   std::vector<Shown> refusals;
@@ -621,8 +623,12 @@ TEST_F(MainWindowTest, TheFontButtonRefusesOtherExtensionsAndLoadsAFont) {
   writeSettings();
   ASSERT_TRUE(disk.writeFile(dir / "wide.shom", fontWithI(kWideGlyphI)));
   dialogs.fontChoices = {(dir / "wide.SHOM").string(), std::nullopt, (dir / "wide.shom").string()};
-  open();
+  open(dir / "shipped");
   for (int click = 0; click < 3; ++click) QTest::mouseClick(button("fontButton"), Qt::LeftButton);
+  // The dialog opens in the user's fonts and offers the shipped ones.
+  ASSERT_EQ(dialogs.fontFolders.size(), 3u);
+  EXPECT_EQ(dialogs.fontFolders[0].first, home / "Fonts");
+  EXPECT_EQ(dialogs.fontFolders[0].second, dir / "shipped" / "Fonts");
   ASSERT_EQ(dialogs.refusals.size(), 1u);
   EXPECT_EQ(dialogs.refusals[0].text,
             "Не поддерживаемый формат файла!!!\r\n\r\nFile Type Not Supported");

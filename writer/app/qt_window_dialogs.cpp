@@ -1,5 +1,8 @@
 #include "writer/app/qt_window_dialogs.h"
 
+#include <QFile>
+#include <QUrl>
+
 #include "qtsupport/qt_dialogs.h"
 #include "qtsupport/qt_text.h"
 
@@ -25,10 +28,16 @@ void QtWindowDialogs::showRefusal(const std::string& text, const std::string& ti
   showMessage(text, title, Buttons::OkCancel);
 }
 
-// The entry ".shom" lists the font files; any typed name, existing or not, is returned.
-std::optional<std::string> QtWindowDialogs::chooseFontFile() {
-  return qtsupport::chooseFileToOpen(owner_, QStringLiteral("открыть"), QStringLiteral("."),
-                                     QStringLiteral(".shom (*.shom)"));
+// The entry ".shom" lists the font files; any typed name, existing or not, is returned. The
+// side bar offers the user's fonts and the shipped ones, so a font is picked by its name.
+std::optional<std::string> QtWindowDialogs::chooseFontFile(const ProgramFolder& folder) {
+  const QString ownFonts = QFile::decodeName(folder.fontsFolder().c_str());
+  QList<QUrl> places{QUrl::fromLocalFile(ownFonts)};
+  if (!folder.shippedFontsFolder().empty()) {
+    places.push_back(QUrl::fromLocalFile(QFile::decodeName(folder.shippedFontsFolder().c_str())));
+  }
+  return qtsupport::chooseFileToOpen(owner_, QStringLiteral("открыть"), ownFonts,
+                                     QStringLiteral(".shom (*.shom)"), {}, places);
 }
 
 bool QtWindowDialogs::showMessage(const std::string& text, const std::string& title,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "writer/engine/program_folder.h"
 #include "writer/engine/writer_questions.h"
 
 namespace writer {
@@ -11,10 +12,11 @@ namespace writer {
 // font dialog. The program answers with Qt dialogs, tests in code.
 class WindowDialogs : public WriterQuestions {
  public:
-  // The open-file dialog for a font (title "открыть", the current folder, the entry ".shom");
-  // a typed name of a missing file is returned too. The path's file-system bytes, or nothing
-  // when the user cancels.
-  virtual std::optional<std::string> chooseFontFile() = 0;
+  // The open-file dialog for a font (title "открыть", the entry ".shom"), opened in the user's
+  // font folder of folder with the shipped fonts' folder offered beside it; a typed name of a
+  // missing file is returned too. The path's file-system bytes, or nothing when the user
+  // cancels.
+  virtual std::optional<std::string> chooseFontFile(const ProgramFolder& folder) = 0;
 };
 
 }  // namespace writer

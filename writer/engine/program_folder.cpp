@@ -25,6 +25,12 @@ std::filesystem::path ProgramFolder::findFont(const core::FileSystem& files,
   return files.isFile(shipped) ? shipped : own;
 }
 
+std::filesystem::path ProgramFolder::shippedFontsFolder() const {
+  if (shippedFolder_.empty()) return {};
+  const std::filesystem::path shipped = (shippedFolder_ / "Fonts").lexically_normal();
+  return shipped == fontsFolder() ? std::filesystem::path() : shipped;
+}
+
 std::filesystem::path ProgramFolder::shippedSettingsFile() const {
   if (shippedFolder_.empty()) return {};
   const std::filesystem::path shipped = (shippedFolder_ / "pysk.ini").lexically_normal();

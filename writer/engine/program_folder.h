@@ -23,6 +23,9 @@ class ProgramFolder {
   // folder itself.
   std::filesystem::path shippedSettingsFile() const;
   std::filesystem::path fontsFolder() const { return at("Fonts"); }
+  // The shipped fonts' folder, which stands behind fontsFolder(); empty when there are no
+  // shipped data apart from the program folder itself.
+  std::filesystem::path shippedFontsFolder() const;
   // "Fonts/NAME.shom".
   std::filesystem::path fontFile(std::string_view name) const;
   // The font NAME to load: the program folder's when it is there, so that a user's font

@@ -39,11 +39,15 @@ TEST(ProgramFolder, AUsersFontOverridesAShippedOneOfTheSameName) {
             "/home/u/Penscribe/Fonts/1.shom");
 }
 
-TEST(ProgramFolder, NamesTheShippedSettingsOnlyWhenTheyLieElsewhere) {
+TEST(ProgramFolder, NamesTheShippedSettingsAndFontsOnlyWhenTheyLieElsewhere) {
   EXPECT_EQ(ProgramFolder("/home/u/Penscribe/", "/share/penscribe/").shippedSettingsFile(),
             "/share/penscribe/pysk.ini");
+  EXPECT_EQ(ProgramFolder("/home/u/Penscribe/", "/share/penscribe/").shippedFontsFolder(),
+            "/share/penscribe/Fonts");
   EXPECT_EQ(ProgramFolder("/opt/w", "/opt/w/").shippedSettingsFile(), "");
+  EXPECT_EQ(ProgramFolder("/opt/w", "/opt/w/").shippedFontsFolder(), "");
   EXPECT_EQ(ProgramFolder("/opt/w").shippedSettingsFile(), "");
+  EXPECT_EQ(ProgramFolder("/opt/w").shippedFontsFolder(), "");
 }
 
 }  // namespace
