@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # plot_time.sh BUILD_DIR [COPIES]
 # What the plotter does with the benchmark text: penscribe --batch writes COPIES (30) copies of
-# page.txt with the default font as imported (strokes in the order they were drawn) and as
-# shipped (ordered for the pen), 300 x 400 canvases, interval 20, field 35, font size 1, pen
-# codes Z1 and Z4; then for each the pen-down and pen-up travel in XY, the pen lifts and the
+# the speed yardstick's page.txt (in ../shared/bench/, beside the project) with the default font
+# as imported (strokes in the order they were drawn) and as shipped (ordered for the pen),
+# 300 x 400 canvases, interval 20, field 35, font size 1, pen codes Z1 and Z4; then for each the pen-down and pen-up travel in XY, the pen lifts and the
 # plotting time with every move, the pen's lift and drop included (3 units each), at F1000.
 set -euo pipefail
 
@@ -13,11 +13,15 @@ if [ $# -lt 1 ]; then
 fi
 build=$(cd "$1" && pwd)
 copies=${2:-30}
-here=$(cd "$(dirname "$0")" && pwd)
+page=$(cd "$(dirname "$0")/../.." && pwd)/shared/bench/page.txt
+if [ ! -f "$page" ]; then
+  echo "The benchmark text is not here ($page): the plotting time is skipped."
+  exit 0
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for _ in $(seq "$copies"); do cat "$here/page.txt"; done >"$work/page.txt"
+for _ in $(seq "$copies"); do cat "$page"; done >"$work/page.txt"
 echo "Text: $copies copies of page.txt ($(wc -c <"$work/page.txt") bytes), plotted at F1000"
 for font in imported shipped; do
   home=$work/$font
