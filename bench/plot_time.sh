@@ -3,8 +3,9 @@
 # What the plotter does with the benchmark text: penscribe --batch writes COPIES (30) copies of
 # the speed yardstick's page.txt (in ../shared/bench/, beside the project) with the default font
 # as imported (strokes in the order they were drawn) and as shipped (ordered for the pen),
-# 300 x 400 canvases, interval 20, field 35, font size 1, pen codes Z1 and Z4; then for each the pen-down and pen-up travel in XY, the pen lifts and the
-# plotting time with every move, the pen's lift and drop included (3 units each), at F1000.
+# 300 x 400 canvases, interval 20, field 35, font size 1, pen codes Z1 and Z4; then for each the
+# pen-down and pen-up travel in XY, the pen lifts and the plotting time with every move, the
+# pen's lift and drop included (3 units each), at F1000.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
