@@ -52,7 +52,7 @@ class BenchDialogs : public writer::WindowDialogs {
   void reportProblem(const std::string& text) override {
     std::fprintf(stderr, "%s\n", text.c_str());
   }
-  std::optional<std::string> chooseFontFile(const ProgramFolder& /*folder*/) override {
+  std::optional<std::string> chooseFontFile(const writer::ProgramFolder&) override {
     return std::nullopt;
   }
   void showRefusal(const std::string&, const std::string&) override {}
