@@ -23,28 +23,38 @@ FontLoader::FontLoader(const ProgramFolder& programFolder, const core::FileSyste
       files_(files),
       questions_(questions),
       listener_(listener),
-      pace_(pace),
       pacing_(scheduler.createTimer(core::Scheduler::Repeat::Periodic, [this] { tick(); })),
+      pace_(pace),
       glyph_(undefinedGlyph()) {}
 
 void FontLoader::loadFont(const std::filesystem::path& path) {
   if (auto table = core::readFontFile(files_, path)) {
     table_ = std::move(*table);
     parsed_.assign(table_.lineCount(), nullptr);
+    reaches_.assign(table_.lineCount(), std::nullopt);
   }
 }
 
 void FontLoader::loadDefaultFont() { loadFont(programFolder_.findFont(files_, "1")); }
 
+const std::shared_ptr<const core::ParsedGlyph>& FontLoader::parsedGlyph(int code) {
+  if (code < 0 || static_cast<std::size_t>(code) >= parsed_.size()) return undefinedGlyph();
+  auto& parsed = parsed_[static_cast<std::size_t>(code)];
+  if (!parsed) parsed = std::make_shared<const core::ParsedGlyph>(table_.line(code));
+  return parsed;
+}
+
 void FontLoader::selectGlyph(int code) {
-  if (code < 0 || static_cast<std::size_t>(code) >= parsed_.size()) {
-    glyph_ = undefinedGlyph();
-  } else {
-    auto& parsed = parsed_[static_cast<std::size_t>(code)];
-    if (!parsed) parsed = std::make_shared<const core::ParsedGlyph>(table_.line(code));
-    glyph_ = parsed;
-  }
+  glyph_ = parsedGlyph(code);
   next_ = 0;
+}
+
+const GlyphReach& FontLoader::reachOf(int code) {
+  static const GlyphReach kNoReach;
+  if (code < 0 || static_cast<std::size_t>(code) >= reaches_.size()) return kNoReach;
+  auto& reach = reaches_[static_cast<std::size_t>(code)];
+  if (!reach) reach = writer::reachOf(*parsedGlyph(code));
+  return *reach;
 }
 
 void FontLoader::startWalk() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/parsed_glyph.h"
 #include "core/scheduler.h"
 #include "writer/engine/glyph_pace.h"
+#include "writer/engine/glyph_reach.h"
 #include "writer/engine/program_folder.h"
 #include "writer/engine/writer_questions.h"
 
@@ -42,24 +44,32 @@ class FontLoader {
   // Warns that no font is selected when the table's text sorts below "255".
   void checkFontSelected(const std::string& text);
 
+  // The reach across the line of the glyph that selectGlyph(code) would walk.
+  const GlyphReach& reachOf(int code);
+  // The pace of the next glyph's walk.
+  void setPace(GlyphPace pace) { pace_ = pace; }
+  GlyphPace pace() const { return pace_; }
+
   const core::GlyphTable& table() const { return table_; }
   // A glyph's commands are still being delivered.
   bool isWalking() const { return pacing_->isActive(); }
 
  private:
   void tick();
+  const std::shared_ptr<const core::ParsedGlyph>& parsedGlyph(int code);
 
   // Constant after construction.
   const ProgramFolder& programFolder_;
   const core::FileSystem& files_;
   WriterQuestions& questions_;
   FontListener& listener_;
-  const GlyphPace pace_;
   std::unique_ptr<core::Timer> pacing_;
   // State.
+  GlyphPace pace_;
   core::GlyphTable table_;
   // The glyphs of the table read once, by code, as they are first selected.
   std::vector<std::shared_ptr<const core::ParsedGlyph>> parsed_;
+  std::vector<std::optional<GlyphReach>> reaches_;  // likewise, as they are first asked for
   // The current glyph, taken by selectGlyph; a reload of the table leaves it as it is.
   std::shared_ptr<const core::ParsedGlyph> glyph_;
   std::size_t next_ = 0;  // the command the next tick delivers

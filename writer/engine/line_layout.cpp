@@ -20,9 +20,11 @@ void LineLayout::placeCommand(const core::ParsedCommand& command) {
 }
 
 void LineLayout::xUpdated() {
-  x_ = reader_.currentX() + xOffset_;
+  const double lineX = reader_.currentX() + line_.origin;
+  line_.last = lineX;
+  x_ = shift_ == 0 ? lineX : lineX + shift_;
   xIsReal_ = true;
-  if (x_ > lineRight_) lineRight_ = x_;
+  if (lineX > line_.right) line_.right = lineX;
 }
 
 void LineLayout::yUpdated() {
@@ -35,12 +37,34 @@ void LineLayout::travelTo() {}
 
 void LineLayout::drawTo() {}
 
+namespace {
+
+// Words are separated by spaces, tabs and line breaks.
+bool isSeparator(int code) { return code == ' ' || code == '\t' || code == 10 || code == 13; }
+bool isSpace(int code) { return code == ' ' || code == '\t'; }
+
+}  // namespace
+
+bool LineLayout::startsWord(int code, int previous) {
+  return !isSeparator(code) && (previous == kNoCharacter || isSeparator(previous));
+}
+
 void LineLayout::checkCharacter(std::string_view character) {
   const int code = character.empty() ? 0 : static_cast<unsigned char>(character[0]);
+  const int previous = previousCode_;
+  previousCode_ = code;
+  skip_ = false;
   if (code != 10 && code != 13) {
-    const auto reach = evaluateOrReport(rightEdgeTest_, {x_, settings_.rightField()}, reporter_);
-    if (!reach) return;
-    if (core::compareValues(*reach, settings_.canvasWidth(), core::Relation::GreaterOrEqual)) {
+    const auto reaches = reachesRightEdge(line_.last, true);
+    if (!reaches) return;
+    const bool wraps = shapesLines() && page_->wrap();
+    if (*reaches && wraps && isSpace(code)) {
+      // The space at which a line breaks is drawn neither at its end nor at the start of the
+      // next line; the next word finds the edge where the space found it.
+      skip_ = true;
+    } else if (*reaches) {
+      listener_.newLineNeeded();
+    } else if (wraps && !lineEmpty_ && startsWord(code, previous) && movesWhole(line_, code, 0)) {
       listener_.newLineNeeded();
     }
   }
@@ -50,57 +74,165 @@ void LineLayout::checkCharacter(std::string_view character) {
   if (core::compareValues(*room, core::Value(16), core::Relation::LessOrEqual)) {
     listener_.canvasFull(*room);
   } else {
+    acceptOnLine(code);
     listener_.characterAccepted();
   }
 }
 
-void LineLayout::advanceCharacter() { xOffset_ = lineRight_; }
+std::optional<bool> LineLayout::reachesRightEdge(double last, bool report) {
+  std::optional<core::Value> reach;
+  if (report) {
+    reach = evaluateOrReport(rightEdgeTest_, {last, settings_.rightField()}, reporter_);
+  } else {
+    const double arguments[] = {last, settings_.rightField()};
+    auto outcome = rightEdgeTest_.evaluate(std::span<const double>(arguments));
+    if (auto* value = std::get_if<core::Value>(&outcome)) reach = std::move(*value);
+  }
+  if (!reach) return std::nullopt;
+  return core::compareValues(*reach, settings_.canvasWidth(), core::Relation::GreaterOrEqual);
+}
 
+bool LineLayout::cutsWord(LinePosition line, int code, std::size_t offset) {
+  passGlyph(line, code);
+  for (std::size_t k = offset + 1;; ++k) {
+    const int next = ahead_->codeAhead(k);
+    if (next < 0 || isSeparator(next)) return false;
+    if (reachesRightEdge(line.last, false).value_or(false)) return true;
+    passGlyph(line, next);
+  }
+}
+
+bool LineLayout::movesWhole(const LinePosition& line, int code, std::size_t offset) {
+  if (!cutsWord(line, code, offset)) return false;
+  const double start = page_->left();
+  return !cutsWord({start, start, start}, code, offset);
+}
+
+// The page's rules for a character that goes on the line (not the line breaks, which end it).
+void LineLayout::acceptOnLine(int code) {
+  if (!shapesLines() || skip_ || code == 10 || code == 13) return;
+  if (lineEmpty_) {
+    lineEmpty_ = false;
+    if (page_->alignment() != Alignment::Left) alignLine(code);
+  }
+}
+
+// The line's characters are those the layout will place on it: up to a line break, the end of
+// the text, a character the edge test sends on, or a word that wrap moves. Spaces at its end take
+// no room.
+void LineLayout::alignLine(int code) {
+  LinePosition line = line_;
+  passGlyph(line, code);
+  double end = isSpace(code) ? line_.right : line.right;
+  int previous = code;
+  for (std::size_t k = 1;; ++k) {
+    const int next = ahead_->codeAhead(k);
+    if (next < 0 || next == 10 || next == 13) break;
+    if (reachesRightEdge(line.last, false).value_or(false)) break;
+    if (page_->wrap() && startsWord(next, previous) && movesWhole(line, next, k)) break;
+    passGlyph(line, next);
+    if (!isSpace(next)) end = line.right;
+    previous = next;
+  }
+  const double room = settings_.canvasWidth().toReal() - settings_.rightField() - end;
+  if (!(room > 0)) return;
+  shift_ = page_->alignment() == Alignment::Centre ? room / 2 : room;
+}
+
+void LineLayout::advanceCharacter() { line_.origin = line_.right; }
+
+double LineLayout::lineStart() const {
+  return page_->left() + (previousCode_ == 10 ? page_->indent() : 0.0);
+}
+
+double LineLayout::canvasTop() {
+  const double height = settings_.canvasHeight().toReal();
+  return shapesLines() ? height - page_->top() : height;
+}
+
+// Without the page's rules a new line leaves the last point where it was, and the edge test
+// reads it for the line's first character.
 void LineLayout::newLine() {
   lineBase_ = lineBase_ - settings_.lineInterval().toReal();
-  lineRight_ = 0;
-  xOffset_ = 0;
+  const bool shaped = shapesLines();
+  line_.right = shaped ? lineStart() : 0;
+  line_.origin = line_.right;
+  if (shaped) line_.last = line_.right;
+  shift_ = 0;
+  lineEmpty_ = true;
 }
 
 void LineLayout::resetLayout() {
   preview_.clear();
-  lineBase_ = settings_.canvasHeight().toReal();
-  lineRight_ = 0;
-  xOffset_ = 0;
+  lineBase_ = canvasTop();
+  line_.right = 0;
+  line_.origin = 0;
+  shift_ = 0;
+  previousCode_ = kNoCharacter;
+  lineEmpty_ = true;
   listener_.outputCleared();
 }
 
+// The character that found the canvas full starts the new canvas's first line.
 void LineLayout::nextCanvas() {
   preview_.clear();
-  lineBase_ = settings_.canvasHeight().toReal();
+  lineBase_ = canvasTop();
   listener_.characterAccepted();
   newLine();
+  acceptOnLine(previousCode_);
   listener_.outputCleared();
 }
 
-void LineLayout::canvasHeightChanged(double height) { lineBase_ = height; }
+void LineLayout::canvasHeightChanged(double height) {
+  lineBase_ = shapesLines() ? height - page_->top() : height;
+}
 
 std::string LineLayout::whyNoCharacterFits() {
+  return whyNoCharacterFits(page_ != nullptr ? page_->texts() : PageTexts());
+}
+
+std::string LineLayout::whyNoCharacterFits(const PageTexts& page) {
   // The first line of a canvas lies one line interval below its top, so its room test sums to
-  // the canvas height.
+  // the canvas height less the top margin.
   const double height = settings_.canvasHeight().toReal();
   const double width = settings_.canvasWidth().toReal();
   std::string russian;
   std::string english;
-  const auto name = [&](SettingField field, const char* key, const char* inRussian,
+  const auto add = [&](const std::string& inRussian, const std::string& inEnglish) {
+    russian += (russian.empty() ? " " : ", ") + inRussian;
+    english += (english.empty() ? " " : ", ") + inEnglish;
+  };
+  const auto name = [&](const std::string& key, const std::string& text, const char* inRussian,
                         const char* inEnglish) {
-    const std::string setting =
-        std::string(russian.empty() ? " " : ", ") + key + "=" + settings_.text(field) + " (";
-    russian += setting + inRussian + ")";
-    english += setting + inEnglish + ")";
+    const std::string setting = key + "=" + text + " (";
+    add(setting + inRussian + ")", setting + inEnglish + ")");
   };
   if (!(height > 16)) {
-    name(SettingField::CanvasHeight, "y", "высота холста должна быть больше 16",
+    name("y", settings_.text(SettingField::CanvasHeight), "высота холста должна быть больше 16",
          "the canvas height must be more than 16");
   }
   if (!(width > 0)) {
-    name(SettingField::CanvasWidth, "x", "ширина холста должна быть больше 0",
+    name("x", settings_.text(SettingField::CanvasWidth), "ширина холста должна быть больше 0",
          "the canvas width must be more than 0");
+  }
+  if (const PageSettings::Problem problem = PageSettings::problemOf(page); !problem.empty()) {
+    add(problem.russian, problem.english);
+  } else {
+    // A line must leave room for a character before the right-hand field.
+    const PageValues values = PageValues::of(page);
+    const double lineEnd = width - settings_.rightField();
+    if (values.left != 0 && !(values.left < lineEnd)) {
+      name("pole", page.left, "поле слева не оставляет места до поля справа",
+           "the left margin leaves no room before the field on the right");
+    }
+    if (values.indent != 0 && !(values.left + values.indent < lineEnd)) {
+      name("abzac", page.indent, "отступ абзаца не оставляет места до поля справа",
+           "the paragraph indent leaves no room before the field on the right");
+    }
+    if (values.top != 0 && !(height - values.top > 16)) {
+      name("pole-verh", page.top, "под верхним полем должно оставаться больше 16",
+           "more than 16 must be left below the top margin");
+    }
   }
   if (english.empty()) return {};
   return "На холсте нет места ни для одного знака:" + russian +

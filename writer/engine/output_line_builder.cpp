@@ -114,6 +114,7 @@ void OutputLineBuilder::addCommand(std::string_view command) {
 }
 
 void OutputLineBuilder::drawOnPreview(bool penDown) {
+  if (penDown && layout_.realX() < 0) inkLeftOfCanvas_ = true;
   if (!preview_.showsStrokes()) return;
   if (penDown) {
     preview_.lineTo(layout_.realX(), layout_.realY());

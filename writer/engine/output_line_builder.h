@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/glyph_line_reader.h"
@@ -40,6 +41,9 @@ class OutputLineBuilder {
   void addCommand(const core::ParsedCommand& command);
   // The output list was emptied: the next lines start a new program, whose pen is taken as up.
   void startNewProgram() { machinePen_ = core::PenState::Raised; }
+  // Whether a line written since the last call draws left of X 0, which the canvas test lets
+  // through (the point is on the paper only when the paper reaches there).
+  bool takeInkLeftOfCanvas() { return std::exchange(inkLeftOfCanvas_, false); }
 
  private:
   bool pointIsOnCanvas();
@@ -69,6 +73,7 @@ class OutputLineBuilder {
   // around points off the canvas.
   core::PenState machinePen_ = core::PenState::Raised;
   core::RealTextCache numberTexts_;
+  bool inkLeftOfCanvas_ = false;
 };
 
 }  // namespace writer

@@ -13,9 +13,11 @@
 #include "writer/engine/output_files.h"
 #include "writer/engine/output_line_builder.h"
 #include "writer/engine/output_list.h"
+#include "writer/engine/page_settings.h"
 #include "writer/engine/pen_codes.h"
 #include "writer/engine/preview_canvas.h"
 #include "writer/engine/settings_file.h"
+#include "writer/engine/speed_setting.h"
 #include "writer/engine/svg_setting.h"
 #include "writer/engine/text_queue.h"
 #include "writer/engine/text_walker.h"
@@ -30,13 +32,16 @@ struct RunLoop : FormulaReporter,
                  LayoutListener,
                  FontListener,
                  TextWalkerListener,
-                 QueueListener {
+                 QueueListener,
+                 TextAhead {
   explicit RunLoop(WriterEnvironment environment)
       : env(std::move(environment)),
         settingsFile(env.files, env.programFolder, env.questions),
         settings(settingsFile, *this, *this),
         penCodes(settingsFile),
         headerFooter(settingsFile),
+        page(settingsFile),
+        speed(settingsFile),
         preview(
             env.preview, [this] { return settings.canvasHeight().toReal(); }, *this),
         layout(settings, preview, *this, *this),
@@ -53,7 +58,9 @@ struct RunLoop : FormulaReporter,
         nextCanvasTimer(env.scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
           ++progress.canvasNumber;
           layout.nextCanvas();
-        })) {}
+        })) {
+    layout.setPage(page, *this);
+  }
 
   // Run control.
   // Pausing and resuming take effect between glyphs: a glyph still being walked, or waiting for
@@ -72,10 +79,26 @@ struct RunLoop : FormulaReporter,
         // The character that found the canvas full asks again, so the save can be retried.
         canvasUnsaved = false;
         layout.checkCharacter(currentCharacter);
+      } else if (walker.position() == 0 && walker.walkLength() > 0 && !beginText()) {
+        stopRun();
       } else {
         walker.step();
       }
     }
+  }
+  // A text begins at its first character; on a fresh canvas when the page asks for one, as
+  // Erase makes it. The lines of the canvas before go to their own file first (false when they
+  // could not be written: the text does not begin).
+  bool beginText() {
+    layout.textStarts();
+    if (!inkLeft.empty()) {
+      inkLeft.clear();
+      env.view.inkLeftOfCanvasChanged(inkLeft);
+    }
+    if (!page.freshCanvas()) return true;
+    if (output.unsavedCount() > 0 && !files.saveOutput()) return false;
+    eraseRequested();
+    return true;
   }
   bool characterInProgress() const { return font.isWalking() || nextCanvasTimer->isActive(); }
   // The Save button likewise: a glyph being walked is finished first, so no file ends inside it.
@@ -176,7 +199,8 @@ struct RunLoop : FormulaReporter,
   }
   void characterAccepted() override {
     const int code = currentCharacter.empty() ? 0 : static_cast<unsigned char>(currentCharacter[0]);
-    font.selectGlyph(code);
+    // A character the layout skips has no glyph to walk: its walk ends at once.
+    font.selectGlyph(layout.skipsCharacter() ? -1 : code);
     font.startWalk();
     if (code == 10) layout.newLine();
   }
@@ -199,12 +223,26 @@ struct RunLoop : FormulaReporter,
   void onGlyphDone() override {
     progress.charactersDone = static_cast<std::size_t>(walker.position());
     layout.advanceCharacter();
+    if (builder.takeInkLeftOfCanvas()) noteInkLeftOfCanvas();
     if (saveAfterGlyph) {
       saveAfterGlyph = false;
       files.saveOutput();
     }
     if (runState == RunState::Running) walker.step();
   }
+
+  // The character just drawn put ink left of the canvas: named once a text.
+  void noteInkLeftOfCanvas() {
+    const auto code =
+        static_cast<unsigned char>(currentCharacter.empty() ? 0 : currentCharacter[0]);
+    if (std::find(inkLeft.begin(), inkLeft.end(), code) != inkLeft.end()) return;
+    inkLeft.push_back(code);
+    env.view.inkLeftOfCanvasChanged(inkLeft);
+  }
+
+  // TextAhead.
+  int codeAhead(std::size_t k) override { return walker.codeAhead(k); }
+  const GlyphReach& reachOf(int code) override { return font.reachOf(code); }
 
   // QueueListener.
   void queuedFontFound(const std::filesystem::path& fontPath) override {
@@ -229,6 +267,8 @@ struct RunLoop : FormulaReporter,
   LayoutSettings settings;
   PenCodes penCodes;
   HeaderFooter headerFooter;
+  PageSettings page;
+  SpeedSetting speed;
   PreviewCanvas preview;
   LineLayout layout;
   OutputList output;
@@ -252,6 +292,8 @@ struct RunLoop : FormulaReporter,
   std::string currentCharacter;
   RunProgress progress;
   std::vector<unsigned char> missing;
+  // The characters of the text being run whose ink reached left of the canvas, each once.
+  std::vector<unsigned char> inkLeft;
 };
 
 }  // namespace writer

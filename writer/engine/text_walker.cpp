@@ -78,7 +78,25 @@ void TextWalker::forEachPiece(const std::function<void(std::string_view piece)>&
   }
 }
 
+int TextWalker::codeAhead(std::size_t k) {
+  if (aheadFrom_ < 0 || position_ < aheadFrom_ ||
+      static_cast<std::size_t>(position_ - aheadFrom_) > ahead_.size()) {
+    ahead_.clear();
+    aheadFrom_ = position_;
+    aheadCursor_ = cursor_;
+  } else if (position_ > aheadFrom_) {
+    ahead_.erase(0, static_cast<std::size_t>(position_ - aheadFrom_));
+    aheadFrom_ = position_;
+  }
+  const auto from = static_cast<std::size_t>(position_);
+  while (ahead_.size() < k && from + ahead_.size() < cursor_.length()) {
+    ahead_ += aheadCursor_.at(from + ahead_.size() + 1);
+  }
+  return k <= ahead_.size() ? static_cast<unsigned char>(ahead_[k - 1]) : -1;
+}
+
 void TextWalker::setContent(std::unique_ptr<TextBytes> content) {
+  aheadFrom_ = -1;
   content_ = std::move(content);
   cursor_.reset(content_->view(), [this](std::size_t offset) { content_->passed(offset); });
 }

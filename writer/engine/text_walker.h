@@ -53,6 +53,9 @@ class TextWalker {
   // The length of the walk text: every break (CR LF, or a lone CR) walked as CR LF, a single
   // final break dropped.
   std::size_t walkLength() const { return cursor_.length(); }
+  // The code of the character k places after the position (k >= 1), or -1 past the end of the
+  // walk text. What was read ahead is kept while the walk moves through it.
+  int codeAhead(std::size_t k);
 
  private:
   void setContent(std::unique_ptr<TextBytes> content);
@@ -62,6 +65,10 @@ class TextWalker {
   std::unique_ptr<TextBytes> content_ = std::make_unique<StringTextBytes>(std::string());
   std::int64_t position_ = 0;
   WalkCursor cursor_;
+  // The walk text after position aheadFrom_, as far as it has been read ahead (none: -1).
+  std::string ahead_;
+  std::int64_t aheadFrom_ = -1;
+  WalkCursor aheadCursor_;
 };
 
 // The walk text of a content, built whole: the definition the walker reads in place.

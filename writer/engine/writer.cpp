@@ -18,6 +18,7 @@ void Writer::start(MissingSettings missing) {
   }
   p.settingsFile.open(missing);
   p.settings.loadSettings();
+  p.page.load();
   p.eraseRequested();
   p.runState = RunState::Stopped;
   p.env.view.runStateChanged(p.runState);
@@ -28,6 +29,9 @@ void Writer::start(MissingSettings missing) {
   p.env.view.saveButtonVisibilityChanged(p.autoSaveFlag != 0);
   p.svg.load();
   p.env.view.alsoSvgLoaded(p.svg.enabled());
+  p.speed.load();
+  editSpeed(p.speed.pace(), false);
+  p.env.view.speedLoaded(p.speed.pace());
   p.font.loadDefaultFont();
   p.files.resetNumbering();
 }
@@ -92,6 +96,16 @@ bool Writer::editHeader(std::string_view text) { return runLoop_->headerFooter.s
 bool Writer::editFooter(std::string_view text) { return runLoop_->headerFooter.setFooter(text); }
 void Writer::editAlsoSvg(bool on) { runLoop_->svg.set(on); }
 void Writer::enableSvgForThisRun() { runLoop_->svg.enableForThisRun(); }
+void Writer::editSpeed(GlyphPace pace) { editSpeed(pace, true); }
+void Writer::editSpeed(GlyphPace pace, bool keep) {
+  RunLoop& p = *runLoop_;
+  if (keep) p.speed.set(pace);
+  p.font.setPace(pace == GlyphPace::WholeGlyphAtOnce ? pace : p.env.glyphPace);
+}
+std::string Writer::whyPageLeavesNoRoom(const PageTexts& texts) {
+  return runLoop_->layout.whyNoCharacterFits(texts);
+}
+bool Writer::editPage(const PageTexts& texts) { return runLoop_->page.set(texts); }
 void Writer::fileAdded(const std::string& path) { runLoop_->queue.fileAdded(path); }
 
 RunState Writer::runState() const { return runLoop_->runState; }
@@ -110,6 +124,9 @@ std::size_t Writer::queueLength() const { return runLoop_->queue.length(); }
 RunProgress Writer::progress() const { return runLoop_->progress; }
 std::size_t Writer::fontLineCount() const { return runLoop_->font.table().lineCount(); }
 bool Writer::alsoSvg() const { return runLoop_->svg.enabled(); }
+GlyphPace Writer::speed() const { return runLoop_->speed.pace(); }
+const PageTexts& Writer::pageTexts() const { return runLoop_->page.texts(); }
+const std::vector<unsigned char>& Writer::inkLeftOfCanvas() const { return runLoop_->inkLeft; }
 std::string Writer::settingsProblem() const { return runLoop_->settingsFile.problem(); }
 std::string Writer::whyNoCharacterFits() { return runLoop_->layout.whyNoCharacterFits(); }
 const std::vector<unsigned char>& Writer::missingCharacters() const { return runLoop_->missing; }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "writer/engine/glyph_pace.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/output_list.h"
+#include "writer/engine/page_settings.h"
 #include "writer/engine/run_progress.h"
 #include "writer/engine/run_state.h"
 #include "writer/engine/text_bytes.h"
@@ -56,6 +58,14 @@ class Writer {
   // The check box "also SVG" (kept in the settings file), and the same for this run only.
   void editAlsoSvg(bool on);
   void enableSvgForThisRun();
+  // The choice of speed (kept in the settings file): as drawn, or a whole glyph at a tick. A
+  // run without a window walks whole glyphs whatever it says.
+  void editSpeed(GlyphPace pace);
+  // The page's settings from the "Page" dialog: why they leave no room for a character with the
+  // canvas as it is (naming the key, empty when they fit), and setting them, which must fit
+  // (false when the settings file could not be written; they hold all the same).
+  std::string whyPageLeavesNoRoom(const PageTexts& texts);
+  [[nodiscard]] bool editPage(const PageTexts& texts);
   // A file was added to the watched folder "dat" (full path).
   void fileAdded(const std::string& path);
 
@@ -74,6 +84,10 @@ class Writer {
   std::size_t fontLineCount() const;
   RunProgress progress() const;
   bool alsoSvg() const;
+  GlyphPace speed() const;
+  const PageTexts& pageTexts() const;
+  // The characters of the text being run (or run last) whose ink reached left of the canvas.
+  const std::vector<unsigned char>& inkLeftOfCanvas() const;
   // Why the settings file gives no settings (missing, unreadable, no section "params"); empty
   // when it does.
   std::string settingsProblem() const;
@@ -83,6 +97,8 @@ class Writer {
   const std::vector<unsigned char>& missingCharacters() const;
 
  private:
+  void editSpeed(GlyphPace pace, bool keep);
+
   std::unique_ptr<RunLoop> runLoop_;
 };
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "writer/engine/glyph_pace.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/run_state.h"
 
@@ -35,6 +36,11 @@ class WriterView {
   virtual void alsoSvgLoaded(bool /*on*/) {}
   // The characters of the text that the font lacks (Windows-1251 codes, each once) changed.
   virtual void missingCharactersChanged(const std::vector<unsigned char>& /*codes*/) {}
+  // The characters of the text being run whose ink reached left of the canvas (X < 0), each
+  // once, changed.
+  virtual void inkLeftOfCanvasChanged(const std::vector<unsigned char>& /*codes*/) {}
+  // The choice of speed was read from the settings file.
+  virtual void speedLoaded(GlyphPace) {}
   // The queue list: a path appended, the list cleared, an item selected.
   virtual void queueItemAppended(const std::string& /*path*/) {}
   virtual void queueCleared() {}
