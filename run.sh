@@ -125,6 +125,12 @@ case "$command" in
     QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench
     kill "${busy[@]}"
     trap - EXIT
+    # The window at the speed "fast" on the benchmark text (30 copies of bench/page.txt).
+    page30=$(mktemp)
+    for _ in $(seq 30); do cat bench/page.txt; done >"$page30"
+    QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench --fast \
+      --font build-bench/bin/Fonts/1.shom --text "$page30"
+    rm -f "$page30"
     ;;
   lint)
     install_dependencies "${TEST_PACKAGES[@]}"

@@ -142,8 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return e.starts_with("problem: На холсте нет места");
   });
   if (noRoom != questions.log.end()) {
+    // A value may hold a line break and so set a key of the page, whose margins take room too.
     fuzz::check(!(canvasValue(writer.settingText(SettingField::CanvasWidth)) > 0) ||
-                    !(canvasValue(writer.settingText(SettingField::CanvasHeight)) > 16),
+                    !(canvasValue(writer.settingText(SettingField::CanvasHeight)) > 16) ||
+                    writer.pageTexts() != writer::PageTexts(),
                 "only a canvas without room refuses the run", *noRoom);
     fuzz::check(writer.runState() == writer::RunState::Stopped && view.written.empty(),
                 "a refused run writes nothing", *noRoom);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "core/number_text.h"
 #include "desktop/program_icon.h"
 #include "qtsupport/qt_text.h"
 #include "qtsupport/window_font.h"
@@ -24,6 +26,7 @@
 #include "writer/app/help_link.h"
 #include "writer/app/machine_dialog.h"
 #include "writer/app/output_list_model.h"
+#include "writer/app/page_dialog.h"
 #include "writer/app/preview_surface.h"
 #include "writer/app/status_area.h"
 #include "writer/app/threaded_text_reader.h"
@@ -89,19 +92,24 @@ constexpr std::array<SettingControl, 5> kSettingControls{{
 // window for seconds and take many times the text's memory.
 constexpr std::size_t kShownBytes = std::size_t{256} * 1024;
 
-// "Нет в шрифте: 2 — Ж, Щ / Missing from the font: 2", naming the first few characters; empty
-// when none is missing.
-QString missingCharactersText(const std::vector<unsigned char>& codes) {
-  if (codes.empty()) return {};
+// The first few of the characters, separated by commas.
+QString namedCharacters(const std::vector<unsigned char>& codes) {
   constexpr std::size_t kNamed = 12;
   QStringList named;
   for (std::size_t i = 0; i < codes.size() && i < kNamed; ++i) {
     named << qtsupport::fromCp1251(std::string(1, static_cast<char>(codes[i])));
   }
   if (codes.size() > kNamed) named << QStringLiteral("…");
+  return named.join(QStringLiteral(", "));
+}
+
+// "Нет в шрифте: 2 — Ж, Щ / Missing from the font: 2", naming the first few characters; empty
+// when none is missing.
+QString missingCharactersText(const std::vector<unsigned char>& codes) {
+  if (codes.empty()) return {};
   const QString count = QString::number(codes.size());
   return QStringLiteral("Нет в шрифте: %1 — %2   Missing from the font: %1")
-      .arg(count, named.join(QStringLiteral(", ")));
+      .arg(count, namedCharacters(codes));
 }
 
 }  // namespace
@@ -123,6 +131,7 @@ MainWindow::MainWindow(MainWindowEnvironment environment)
   statusArea_ = new StatusArea(this);
   progressField_ = statusArea_->addField("progressField");
   missingCharactersField_ = statusArea_->addField("missingCharactersField");
+  inkLeftField_ = statusArea_->addField("inkLeftField");
   largeTextField_ = statusArea_->addField("largeTextField");
 
   // Files dropped anywhere on the window are texts for the text area, never content for the
@@ -140,6 +149,7 @@ MainWindow::MainWindow(MainWindowEnvironment environment)
   addShortcuts();
   sinceStart_.start();
   writer_->start(MissingSettings::WriteShipped);
+  showPageGuides();
   // A paced run moves a thousand commands a second: the progress is shown a few times a second.
   progressTimer_ = new QTimer(this);
   connect(progressTimer_, &QTimer::timeout, this, [this] { refreshProgress(); });
@@ -188,6 +198,15 @@ void MainWindow::buildSettingsGroup() {
   }
   eraseButton_ = place(new QPushButton(qtsupport::caption("Стереть\r\nErase"), group),
                        "eraseButton", QRect(120, 525, 105, 45));
+
+  caption(group, "Скорость\r\nSpeed", QRect(400, 350, 140, 30), Qt::AlignLeft, false);
+  speedBox_ = place(new QComboBox(group), "speedBox", QRect(400, 382, 140, 22));
+  speedBox_->addItems({QStringLiteral("как рисуется / as drawn"), QStringLiteral("быстро / fast")});
+  speedBox_->setToolTip(
+      QStringLiteral("Быстро: целый знак за такт, файлы те же\n"
+                     "Fast: a whole glyph at every tick; the files are the same"));
+  pageButton_ = place(new QPushButton(qtsupport::caption("Страница\r\nPage"), group), "pageButton",
+                      QRect(400, 420, 140, 45));
 }
 
 void MainWindow::buildBottomRow() {
@@ -227,6 +246,11 @@ void MainWindow::connectControls() {
   connect(eraseButton_, &QPushButton::clicked, this, [this] { writer_->erase(); });
   connect(fontButton_, &QPushButton::clicked, this, [this] { chooseFont(); });
   connect(machineButton_, &QPushButton::clicked, this, [this] { openMachineDialog(); });
+  connect(pageButton_, &QPushButton::clicked, this, [this] { openPageDialog(); });
+  connect(speedBox_, &QComboBox::activated, this, [this](int index) {
+    writer_->editSpeed(index == 1 ? GlyphPace::WholeGlyphAtOnce
+                                  : GlyphPace::OneCommandPerMillisecond);
+  });
   connect(textArea_, &QPlainTextEdit::textChanged, this, [this] { textAreaEdited(); });
   // textEdited reports the user's changes only; the writer's own settings come back as view
   // calls.
@@ -241,6 +265,7 @@ void MainWindow::connectControls() {
     connect(edit, &QLineEdit::textEdited, this, [this, edit, index](const QString& text) {
       writer_->editSetting(static_cast<SettingField>(index), qtsupport::toCp1251(text),
                            static_cast<std::size_t>(edit->cursorPosition()));
+      showPageGuides();
     });
   }
 }
@@ -281,6 +306,30 @@ void MainWindow::openMachineDialog() {
   connect(dialog, &MachineDialog::applied, this,
           [this] { penCodesLoaded(writer_->penDownCode(), writer_->penUpCode()); });
   dialog->open();
+}
+
+void MainWindow::openPageDialog() {
+  auto* dialog = new PageDialog(*writer_, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &PageDialog::applied, this, [this] { showPageGuides(); });
+  dialog->open();
+}
+
+// One canvas unit is one pixel of the preview, Y up from the canvas height's row.
+void MainWindow::showPageGuides() {
+  const PageValues page = PageValues::of(writer_->pageTexts());
+  const auto number = [this](SettingField field) {
+    return core::parseReal(writer_->settingText(field));
+  };
+  const auto pixel = [](double value) { return value > 0 ? core::roundHalfEven(value) : -1; };
+  PreviewSurface::Guides guides;
+  guides.leftColumn = pixel(page.left);
+  guides.topRow = pixel(page.top);
+  if (page.wrap || page.alignment != Alignment::Left) {
+    guides.rightColumn =
+        pixel(number(SettingField::CanvasWidth) - number(SettingField::RightField));
+  }
+  preview_->setGuides(guides);
 }
 
 // The document holds its line breaks as Unicode separators, never as LF.
@@ -356,6 +405,18 @@ void MainWindow::alsoSvgLoaded(bool on) { alsoSvgBox_->setChecked(on); }
 // A count in the status bar, never a message box: it changes with every keystroke.
 void MainWindow::missingCharactersChanged(const std::vector<unsigned char>& codes) {
   missingCharactersField_->setText(missingCharactersText(codes));
+}
+
+void MainWindow::inkLeftOfCanvasChanged(const std::vector<unsigned char>& codes) {
+  inkLeftField_->setText(
+      codes.empty() ? QString()
+                    : QStringLiteral("Левее холста (X < 0): %1 — задайте поле слева   "
+                                     "Ink left of the canvas (X < 0): %1 — set a left margin")
+                          .arg(namedCharacters(codes)));
+}
+
+void MainWindow::speedLoaded(GlyphPace pace) {
+  speedBox_->setCurrentIndex(pace == GlyphPace::WholeGlyphAtOnce ? 1 : 0);
 }
 
 void MainWindow::queueItemAppended(const std::string& path) {

@@ -16,6 +16,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -73,6 +74,9 @@ class MainWindow : public QWidget, private WriterView {
   void refreshProgress();
   void chooseFont();
   void openMachineDialog();
+  void openPageDialog();
+  // The preview's lines for the page's margins, from the settings as they are.
+  void showPageGuides();
   void textAreaEdited();
 
   // WriterView
@@ -86,6 +90,8 @@ class MainWindow : public QWidget, private WriterView {
   void saveButtonVisibilityChanged(bool visible) override;
   void alsoSvgLoaded(bool on) override;
   void missingCharactersChanged(const std::vector<unsigned char>& codes) override;
+  void inkLeftOfCanvasChanged(const std::vector<unsigned char>& codes) override;
+  void speedLoaded(GlyphPace pace) override;
   void queueItemAppended(const std::string& path) override;
   void queueCleared() override;
   void queueItemSelected(std::size_t index) override;
@@ -98,6 +104,8 @@ class MainWindow : public QWidget, private WriterView {
   QListWidget* queueList_ = nullptr;
   std::array<QLineEdit*, kSettingCount> settingFields_{};
   QPushButton* eraseButton_ = nullptr;
+  QPushButton* pageButton_ = nullptr;
+  QComboBox* speedBox_ = nullptr;
   PreviewSurface* preview_ = nullptr;
   OutputListModel* outputModel_ = nullptr;
   QListView* outputList_ = nullptr;
@@ -112,6 +120,7 @@ class MainWindow : public QWidget, private WriterView {
   StatusArea* statusArea_ = nullptr;
   QLabel* progressField_ = nullptr;
   QLabel* missingCharactersField_ = nullptr;
+  QLabel* inkLeftField_ = nullptr;
   QLabel* largeTextField_ = nullptr;
   QTimer* progressTimer_ = nullptr;
   QElapsedTimer sinceStart_;

@@ -186,6 +186,29 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_TRUE(waitUntil([&] { return window->writer().runState() == RunState::Stopped; }));
   }
 
+  // The files of a run of the batch mode on the text, in a home of its own with the same
+  // settings and font.
+  std::map<std::string, std::string> filesOfBatch(const std::string& text) {
+    const fs::path batchHome = dir / "batch";
+    fs::create_directories(batchHome / "G-c");
+    fs::copy(home / "Fonts", batchHome / "Fonts");
+    fs::copy_file(home / "pysk.ini", batchHome / "pysk.ini");
+    EXPECT_TRUE(disk.writeFile(batchHome / "text.txt", text));
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(runBatch({"--batch", (batchHome / "text.txt").string()}, batchHome, disk,
+                       BatchStreams{in, out, err}),
+              0)
+        << err.str();
+    return filesIn(batchHome / "G-c");
+  }
+  std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+      contents[entry.path().filename().string()] = *disk.readBytes(entry.path());
+    return contents;
+  }
+
   std::string outputFile(int number) {
     return disk.readBytes(home / "G-c" / (std::to_string(number) + ".nc")).value_or("<none>");
   }
@@ -368,19 +391,7 @@ TEST_F(MainWindowTest, TheWindowWritesTheSameFilesAsTheBatchMode) {
   settings["y"] = "30";
   writeSettings();
   const std::string text = "I I\r\nII\r\nI";
-  // The batch mode first, in a home of its own with the same settings and font.
-  const fs::path batchHome = dir / "batch";
-  fs::create_directories(batchHome / "G-c");
-  fs::copy(home / "Fonts", batchHome / "Fonts");
-  fs::copy_file(home / "pysk.ini", batchHome / "pysk.ini");
-  ASSERT_TRUE(disk.writeFile(batchHome / "text.txt", text));
-  std::istringstream in;
-  std::ostringstream out, err;
-  ASSERT_EQ(runBatch({"--batch", (batchHome / "text.txt").string()}, batchHome, disk,
-                     BatchStreams{in, out, err}),
-            0)
-      << err.str();
-
+  const auto batchFiles = filesOfBatch(text);
   open();
   type(QStringLiteral("I I"));
   QTest::keyClick(textArea(), Qt::Key_Return);
@@ -389,16 +400,44 @@ TEST_F(MainWindowTest, TheWindowWritesTheSameFilesAsTheBatchMode) {
   type(QStringLiteral("I"));
   ASSERT_EQ(window->writer().text(), text);
   runToEnd();
-  const auto files = [this](const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder))
-      contents[entry.path().filename().string()] = *disk.readBytes(entry.path());
-    return contents;
-  };
-  const auto batchFiles = files(batchHome / "G-c");
   EXPECT_GE(batchFiles.size(), 3u);
-  EXPECT_EQ(files(home / "G-c"), batchFiles);
+  EXPECT_EQ(filesIn(home / "G-c"), batchFiles);
   EXPECT_GE(dialogs.nextCanvas.size(), 2u);
+}
+
+// Word wrap, margins, centred lines, an indent and a fresh canvas per text, drawn fast: the same
+// files again, and each text starts at the top of its own file.
+TEST_F(MainWindowTest, ThePageAndTheFastSpeedWriteTheBatchsFiles) {
+  settings.insert({{"perenos", "1"},
+                   {"pole", "2"},
+                   {"pole-verh", "5"},
+                   {"vyravn", "1"},
+                   {"abzac", "3"},
+                   {"novyi holst", "1"},
+                   {"skorost", "1"}});
+  settings["x"] = "20";
+  settings["otstup"] = "4";
+  writeSettings();
+  const std::string text = "III IIII IIIII I\r\nII III";
+  const auto batchFiles = filesOfBatch(text);
+  open();
+  EXPECT_EQ(child<QComboBox>("speedBox")->currentIndex(), 1);
+  // The preview shows the margins and the right-hand edge.
+  EXPECT_EQ(window->preview().guides(), (PreviewSurface::Guides{2, 5, 16}));
+  ASSERT_TRUE(disk.writeFile(dir / "text.txt", text));
+  window->writer().loadTextFile(dir / "text.txt");
+  ASSERT_TRUE(waitUntil([&] { return window->writer().text() == text; }));
+  runToEnd();
+  // The second text begins a canvas of its own.
+  window->writer().loadTextFile(dir / "text.txt");
+  ASSERT_TRUE(waitUntil([&] { return window->writer().text() == text; }));
+  runToEnd();
+  auto windowFiles = filesIn(home / "G-c");
+  ASSERT_EQ(windowFiles.count("2.nc"), 1u);
+  EXPECT_EQ(windowFiles.at("2.nc"), windowFiles.at("1.nc"));
+  windowFiles.erase("2.nc");
+  EXPECT_EQ(windowFiles, batchFiles);
+  EXPECT_NE(batchFiles.at("1.nc").find("G0  X"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ASaveThatCannotBeWrittenIsReported) {

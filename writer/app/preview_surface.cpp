@@ -41,9 +41,22 @@ void PreviewSurface::requestRepaint() {
 
 void PreviewSurface::fillBackground() { picture_.fill(kBackground); }
 
+void PreviewSurface::setGuides(const Guides& guides) {
+  if (guides == guides_) return;
+  guides_ = guides;
+  update();
+}
+
 void PreviewSurface::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.drawImage(0, 0, picture_);
+  painter.setPen(QPen(QColor(kGuide), 1, Qt::DashLine));
+  if (guides_.leftColumn >= 0)
+    painter.drawLine(guides_.leftColumn, 0, guides_.leftColumn, height());
+  if (guides_.rightColumn >= 0) {
+    painter.drawLine(guides_.rightColumn, 0, guides_.rightColumn, height());
+  }
+  if (guides_.topRow >= 0) painter.drawLine(0, guides_.topRow, width(), guides_.topRow);
 }
 
 }  // namespace writer

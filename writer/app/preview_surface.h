@@ -17,10 +17,22 @@ class PreviewSurface : public QWidget, public PreviewPainter {
  public:
   static constexpr QRgb kBackground = qRgb(192, 220, 192);
   static constexpr QRgb kPen = qRgb(0, 0, 255);
+  static constexpr QRgb kGuide = qRgb(200, 110, 60);
 
   explicit PreviewSurface(QWidget* parent);
 
   const QImage& picture() const { return picture_; }
+
+  // Dashed lines over the picture where the page's margins and the right-hand edge lie (a column
+  // or row of the picture; none when negative). They are not part of the picture.
+  struct Guides {
+    int leftColumn = -1;
+    int topRow = -1;
+    int rightColumn = -1;
+    bool operator==(const Guides&) const = default;
+  };
+  void setGuides(const Guides& guides);
+  const Guides& guides() const { return guides_; }
 
   void drawSegment(Pixel from, Pixel to) override;
   void fillBackground() override;
@@ -32,6 +44,7 @@ class PreviewSurface : public QWidget, public PreviewPainter {
  private:
   QImage picture_;
   QTimer repaintTimer_;
+  Guides guides_;
 };
 
 }  // namespace writer

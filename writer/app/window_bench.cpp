@@ -2,8 +2,11 @@
 // is written with the preview and the output list visible. Reports the achieved pace against
 // the ideal one glyph command per millisecond, and the CPU time per command.
 //   penscribe_window_bench [CHARACTERS] [--qt-timers]
+//   penscribe_window_bench --fast --font FONT --text TEXT
 // CHARACTERS defaults to 500 (about ten seconds); --qt-timers paces with plain Qt timers instead
-// of the window's pacing scheduler, for comparison.
+// of the window's pacing scheduler, for comparison. --fast runs the window at the speed "fast"
+// (a whole glyph at every tick), on TEXT in FONT when given, and reports the run's time against
+// the ideal one glyph per millisecond.
 #include <time.h>
 
 #include <QApplication>
@@ -11,6 +14,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/disk_file_system.h"
@@ -70,9 +74,19 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int characters = 500;
   bool qtTimers = false;
+  bool fast = false;
+  std::string fontPath;
+  std::string textPath;
   for (int index = 1; index < argc; ++index) {
-    if (std::string(argv[index]) == "--qt-timers") {
+    const std::string argument = argv[index];
+    if (argument == "--qt-timers") {
       qtTimers = true;
+    } else if (argument == "--fast") {
+      fast = true;
+    } else if (argument == "--font" && index + 1 < argc) {
+      fontPath = argv[++index];
+    } else if (argument == "--text" && index + 1 < argc) {
+      textPath = argv[++index];
     } else {
       characters = std::max(1, std::atoi(argv[index]));
     }
@@ -83,13 +97,23 @@ int main(int argc, char* argv[]) {
   for (const char* folder : {"Fonts", "G-c", "dat"})
     std::filesystem::create_directories(home / folder);
   core::DiskFileSystem disk;
-  if (!disk.writeFile(home / "Fonts" / "1.shom", benchFont()) ||
-      !disk.writeFile(home / "pysk.ini", testing_support::initialSettings())) {
+  const auto font = fontPath.empty() ? std::optional(benchFont()) : disk.readBytes(fontPath);
+  if (!font || !disk.writeFile(home / "Fonts" / "1.shom", *font) ||
+      !disk.writeFile(home / "pysk.ini",
+                      testing_support::initialSettings() + (fast ? "skorost=1\r\n" : ""))) {
     std::fprintf(stderr, "cannot lay out the program folder in %s\n", home.path().c_str());
     return 1;
   }
   std::string text;
   for (int index = 0; index < characters; ++index) text += static_cast<char>('a' + index % 26);
+  if (!textPath.empty()) {
+    const auto bytes = disk.readBytes(textPath);
+    if (!bytes) {
+      std::fprintf(stderr, "cannot read %s\n", textPath.c_str());
+      return 1;
+    }
+    text = *bytes;
+  }
   if (!disk.writeFile(home / "text.txt", text)) return 1;
 
   std::unique_ptr<core::Scheduler> scheduler;
@@ -127,6 +151,18 @@ int main(int argc, char* argv[]) {
           .count();
   const double cpuMs = (cpuSeconds() - cpuStart) * 1000.0;
 
+  if (fast) {
+    // A whole glyph at every tick: one character a millisecond at best.
+    const auto walked = static_cast<double>(window.writer().progress().characterCount);
+    const double idealMs = walked + 90.0 * dialogs.canvases;
+    std::printf(
+        "fast: characters %.0f, canvases %d: %.1f s (ideal %.1f s at one glyph per ms, "
+        "pace %.3f)\n",
+        walked, dialogs.canvases + 1, wallMs / 1000.0, idealMs / 1000.0, idealMs / wallMs);
+    std::printf("CPU %.0f ms: %.1f us per character (%.1f%% of one core)\n", cpuMs,
+                cpuMs * 1000.0 / walked, cpuMs / wallMs * 100.0);
+    return 0;
+  }
   // A glyph of n commands takes n + 1 ticks; each next canvas waits 90 ms on purpose.
   const double ticks = static_cast<double>(characters) * (kCommandsPerGlyph + 1);
   const double idealMs = ticks + 90.0 * dialogs.canvases;

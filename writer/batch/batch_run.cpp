@@ -135,6 +135,20 @@ void reportMissingCharacters(const Writer& writer, const std::string& file, std:
   }
 }
 
+// Names in one line the characters of the text just run whose ink reached left of the canvas.
+void reportInkLeftOfCanvas(const Writer& writer, const std::string& file, std::ostream& err) {
+  const std::vector<unsigned char>& codes = writer.inkLeftOfCanvas();
+  if (codes.empty()) return;
+  std::string named;
+  for (const unsigned char code : codes) {
+    named += (named.empty() ? "'" : ", '") +
+             core::cp1251::toUtf8(std::string(1, static_cast<char>(code))) + "'";
+  }
+  err << "penscribe: " << (file == "-" ? "standard input" : file)
+      << ": ink left of the canvas (X < 0), written as it is, for " << named
+      << "; a left margin (pole in pysk.ini) keeps it on the paper\n";
+}
+
 }  // namespace
 
 std::string forTerminal(std::string text) {
@@ -156,7 +170,8 @@ std::string batchUsage() {
          "pysk.ini that can be written; else ~/Penscribe/, made on the first run with the\n"
          "shipped settings. A font missing from DIR/Fonts/ is taken from the shipped fonts.\n"
          "On a terminal a progress line shows on standard error during the run. Characters\n"
-         "of a text that the font has no glyph for are named on stderr.\n"
+         "of a text that the font has no glyph for are named on stderr, and so are those\n"
+         "whose ink lies left of the canvas (X < 0).\n"
          "\n"
          "  --svg       also write an SVG drawing of each file's strokes beside it (N.svg),\n"
          "              as the window's \"also SVG\" does\n"
@@ -258,6 +273,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
     }
     progress.clear();
     view.completeWrites();
+    reportInkLeftOfCanvas(writer, file, streams.err);
     if (questions.formulaFailed) return 1;
   }
   if (!writer.autoSave() && !writer.outputLines().empty()) {

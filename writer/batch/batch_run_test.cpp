@@ -217,6 +217,21 @@ TEST_F(BatchTest, NamesTheCharactersTheFontLacksOncePerText) {
   EXPECT_EQ(input.err, "penscribe: standard input: the font has no glyph for 'x' (120, U+0078)\n");
 }
 
+// A glyph drawing left of X 0 is written as it is, and named in one line for each text.
+TEST_F(BatchTest, NamesInkLeftOfTheCanvasInOneLine) {
+  home_.files.addFile(home_.home / "Fonts/left.shom",
+                      testing::fontText({{'j', "G0 X-1 Y0 Z4|G1 Z0|G1 X3 Y8|G0 Z4|"},
+                                         {'f', "G0 X1 Y0 Z4|G1 Z0|G1 X-12 Y8|G0 Z4|"},
+                                         {'I', testing::kGlyphI}}));
+  write("note-left.txt", "jIjf");
+  const BatchRun result = run({path("note-left.txt")});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "penscribe: " + path("note-left.txt") +
+                            ": ink left of the canvas (X < 0), written as it is, for 'j', 'f'; a "
+                            "left margin (pole in pysk.ini) keeps it on the paper\n");
+  EXPECT_EQ(home_.file("1.nc").substr(0, 17), "G0  X-1 Y380 Z4 \r");
+}
+
 TEST_F(BatchTest, SvgWritesADrawingBesideEveryFileWithoutChangingTheSettings) {
   write("a.txt", "I");
   const std::string settings = testing::initialSettings();

@@ -188,10 +188,14 @@ void LineLayout::canvasHeightChanged(double height) {
 }
 
 std::string LineLayout::whyNoCharacterFits() {
-  return whyNoCharacterFits(page_ != nullptr ? page_->texts() : PageTexts());
+  return whyNoCharacterFits(page_ != nullptr ? page_->texts() : PageTexts(), true);
 }
 
-std::string LineLayout::whyNoCharacterFits(const PageTexts& page) {
+std::string LineLayout::whyPageLeavesNoRoom(const PageTexts& page) {
+  return whyNoCharacterFits(page, false);
+}
+
+std::string LineLayout::whyNoCharacterFits(const PageTexts& page, bool canvasToo) {
   // The first line of a canvas lies one line interval below its top, so its room test sums to
   // the canvas height less the top margin.
   const double height = settings_.canvasHeight().toReal();
@@ -207,11 +211,11 @@ std::string LineLayout::whyNoCharacterFits(const PageTexts& page) {
     const std::string setting = key + "=" + text + " (";
     add(setting + inRussian + ")", setting + inEnglish + ")");
   };
-  if (!(height > 16)) {
+  if (canvasToo && !(height > 16)) {
     name("y", settings_.text(SettingField::CanvasHeight), "высота холста должна быть больше 16",
          "the canvas height must be more than 16");
   }
-  if (!(width > 0)) {
+  if (canvasToo && !(width > 0)) {
     name("x", settings_.text(SettingField::CanvasWidth), "ширина холста должна быть больше 0",
          "the canvas width must be more than 0");
   }

@@ -71,8 +71,9 @@ class LineLayout final : private core::GlyphReaderListener {
   // 16 or less fails the room test on every line, a canvas width of 0 or less leaves no point on
   // it. Empty when a character fits.
   std::string whyNoCharacterFits();
-  // The same with the page's settings as given.
-  std::string whyNoCharacterFits(const PageTexts& page);
+  // Why the page's settings as given would leave no room, with the canvas as it is; empty when
+  // they do not.
+  std::string whyPageLeavesNoRoom(const PageTexts& page);
 
   // The current point: the integer 0 until a first coordinate is placed, reals afterwards.
   core::Value absX() const { return xIsReal_ ? core::Value(x_) : core::Value(0); }
@@ -98,6 +99,7 @@ class LineLayout final : private core::GlyphReaderListener {
   void drawTo() override;
 
   static constexpr int kNoCharacter = -1;
+  std::string whyNoCharacterFits(const PageTexts& page, bool canvasToo);
   bool shapesLines() const { return page_ != nullptr && page_->shapesLines(); }
   // The right-hand edge test on the X of the last point placed; nothing when its formula fails
   // (reported when asked to).

@@ -103,7 +103,7 @@ void Writer::editSpeed(GlyphPace pace, bool keep) {
   p.font.setPace(pace == GlyphPace::WholeGlyphAtOnce ? pace : p.env.glyphPace);
 }
 std::string Writer::whyPageLeavesNoRoom(const PageTexts& texts) {
-  return runLoop_->layout.whyNoCharacterFits(texts);
+  return runLoop_->layout.whyPageLeavesNoRoom(texts);
 }
 bool Writer::editPage(const PageTexts& texts) { return runLoop_->page.set(texts); }
 void Writer::fileAdded(const std::string& path) { runLoop_->queue.fileAdded(path); }

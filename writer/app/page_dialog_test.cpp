@@ -1,0 +1,98 @@
+#include "writer/app/page_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "core/profile_file.h"
+#include "writer/engine/writer_harness.h"
+
+namespace writer {
+namespace {
+
+class PageDialogTest : public ::testing::Test {
+ protected:
+  PageDialog& open(const std::string& page = "") {
+    harness = std::make_unique<testing::WriterHarness>(testing::initialSettings() + page);
+    harness->start();
+    dialog = std::make_unique<PageDialog>(*harness->writer, nullptr);
+    dialog->show();
+    return *dialog;
+  }
+
+  template <typename T>
+  T* child(const char* name) {
+    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  std::string setting(const char* key) {
+    return core::ProfileFile(harness->files, harness->home / "pysk.ini").read("params", key);
+  }
+
+  std::unique_ptr<testing::WriterHarness> harness;
+  std::unique_ptr<PageDialog> dialog;
+};
+
+TEST_F(PageDialogTest, ShowsTheSettingsAndKeepsWhatOkSets) {
+  open("pole=12\r\nvyravn=2\r\nperenos=1\r\n");
+  EXPECT_TRUE(child<QCheckBox>("wrapBox")->isChecked());
+  EXPECT_EQ(child<QLineEdit>("leftEdit")->text(), "12");
+  EXPECT_EQ(child<QLineEdit>("topEdit")->text(), "");
+  EXPECT_EQ(child<QComboBox>("alignmentBox")->currentIndex(), 2);
+  EXPECT_FALSE(child<QCheckBox>("freshCanvasBox")->isChecked());
+
+  QSignalSpy applied(dialog.get(), &PageDialog::applied);
+  child<QCheckBox>("wrapBox")->setChecked(false);
+  child<QLineEdit>("topEdit")->setText(QStringLiteral("7.5"));
+  child<QComboBox>("alignmentBox")->setCurrentIndex(1);
+  child<QLineEdit>("indentEdit")->setText(QStringLiteral("20"));
+  child<QCheckBox>("freshCanvasBox")->setChecked(true);
+  dialog->accept();
+  EXPECT_EQ(applied.count(), 1);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(setting("perenos"), "");
+  EXPECT_EQ(setting("pole"), "12");
+  EXPECT_EQ(setting("pole-verh"), "7.5");
+  EXPECT_EQ(setting("vyravn"), "1");
+  EXPECT_EQ(setting("abzac"), "20");
+  EXPECT_EQ(setting("novyi holst"), "1");
+  EXPECT_EQ(harness->writer->pageTexts().top, "7.5");
+}
+
+// A value that cannot be read or leaves no room is named in the dialog, which stays open with
+// everything typed; nothing reaches the settings file.
+TEST_F(PageDialogTest, RefusesBadValuesNamingTheKeyAndKeepsTheTyping) {
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* named;
+  } cases[] = {
+      {"leftEdit", "abc", "pole=abc"},    {"leftEdit", "-4", "pole=-4"},
+      {"leftEdit", "1000", "pole=1000"},  {"topEdit", "390", "pole-verh=390"},
+      {"indentEdit", "1e9", "abzac=1e9"}, {"indentEdit", "270", "abzac=270"},
+  };
+  for (const auto& c : cases) {
+    open();
+    QSignalSpy applied(dialog.get(), &PageDialog::applied);
+    child<QCheckBox>("wrapBox")->setChecked(true);
+    auto* edit = child<QLineEdit>(c.field);
+    edit->setText(QString::fromLatin1(c.typed));
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible()) << c.typed;
+    EXPECT_EQ(applied.count(), 0);
+    const QString shown = child<QLabel>("problemLabel")->text();
+    EXPECT_TRUE(shown.contains(QString::fromLatin1(c.named))) << shown.toStdString();
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed));
+    EXPECT_TRUE(child<QCheckBox>("wrapBox")->isChecked());
+    EXPECT_EQ(setting("perenos"), "");
+    EXPECT_EQ(harness->writer->pageTexts(), PageTexts());
+  }
+}
+
+}  // namespace
+}  // namespace writer
