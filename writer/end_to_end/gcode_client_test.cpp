@@ -303,6 +303,27 @@ TEST(GcodeClient, EveryPresetKeepsThePenUpOffTheCanvas) {
   }
 }
 
+// Margins, word wrap, centred lines and an indent move whole lines: the pen still never moves
+// down off a stroke, and the controller takes every file.
+TEST(GcodeClient, ThePageKeepsThePenUpOffTheCanvas) {
+  const MachinePreset& preset = machinePresets()[0];
+  testing::WriterHarness h(settingsFor(kCrowdedCanvas, preset) +
+                               "perenos=1\r\npole=12\r\npole-verh=6\r\nvyravn=1\r\nabzac=20\r\n",
+                           readText(kFonts / "1.shom"));
+  const auto files = writeFiles(h, exampleText());
+  ASSERT_GE(files.size(), 2u);
+  const testing_support::TempDir checks;
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    const fs::path file = checks / ("page-" + std::to_string(k + 1) + ".nc");
+    ASSERT_TRUE(core::DiskFileSystem().writeFile(file, files[k]));
+    const MachineRun run = runController(file, axisOf(preset));
+    EXPECT_EQ(run.exitCode, 0) << "file " << k + 1;
+    EXPECT_EQ(run.errors, "") << "file " << k + 1;
+    EXPECT_EQ(run.rapidsPenDown, std::vector<std::string>{}) << "file " << k + 1;
+    EXPECT_FALSE(run.strokes.empty()) << "file " << k + 1;
+  }
+}
+
 // Start/Pause pressed at any moment changes nothing in the files.
 TEST(GcodeClient, PauseAndResumeGiveTheSameFiles) {
   const MachinePreset& preset = machinePresets()[0];
