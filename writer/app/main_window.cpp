@@ -200,7 +200,7 @@ void MainWindow::buildSettingsGroup() {
                        "eraseButton", QRect(120, 525, 105, 45));
 
   caption(group, "Скорость\r\nSpeed", QRect(400, 350, 140, 30), Qt::AlignLeft, false);
-  speedBox_ = place(new QComboBox(group), "speedBox", QRect(400, 382, 140, 22));
+  speedBox_ = place(new QComboBox(group), "speedBox", QRect(392, 382, 152, 22));
   speedBox_->addItems({QStringLiteral("как рисуется / as drawn"), QStringLiteral("быстро / fast")});
   speedBox_->setToolTip(
       QStringLiteral("Быстро: целый знак за такт, файлы те же\n"

@@ -83,7 +83,8 @@ void PageDialog::accept() {
   texts.alignment = alignment > 0 ? std::to_string(alignment) : "";
   texts.indent = qtsupport::toCp1251(indentEdit_->text());
   texts.freshCanvas = freshCanvasBox_->isChecked() ? "1" : "";
-  QString text = qtsupport::fromCp1251(writer_.whyPageLeavesNoRoom(texts));
+  // The writer's messages are UTF-8 with CR LF breaks.
+  QString text = qtsupport::caption(writer_.whyPageLeavesNoRoom(texts).c_str());
   if (text.isEmpty()) {
     const bool written = writer_.editPage(texts);
     emit applied();
@@ -95,7 +96,6 @@ void PageDialog::accept() {
         "Не удалось записать файл настроек pysk.ini; страница действует до выхода.\n"
         "Could not write the settings file pysk.ini; the page holds until the program ends.");
   }
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   problemLabel_->setText(text);
   problemLabel_->show();
   // The field the message names first takes the focus.

@@ -87,6 +87,7 @@ TEST_F(PageDialogTest, RefusesBadValuesNamingTheKeyAndKeepsTheTyping) {
     EXPECT_EQ(applied.count(), 0);
     const QString shown = child<QLabel>("problemLabel")->text();
     EXPECT_TRUE(shown.contains(QString::fromLatin1(c.named))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("На холсте нет места"))) << shown.toStdString();
     EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed));
     EXPECT_TRUE(child<QCheckBox>("wrapBox")->isChecked());
     EXPECT_EQ(setting("perenos"), "");
