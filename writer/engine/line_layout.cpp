@@ -58,15 +58,12 @@ void LineLayout::checkCharacter(std::string_view character) {
     const auto reaches = reachesRightEdge(line_.last, true);
     if (!reaches) return;
     const bool wraps = shapesLines() && page_->wrap();
-    if (*reaches && wraps && isSpace(code)) {
-      // The space at which a line breaks is drawn neither at its end nor at the start of the
-      // next line; the next word finds the edge where the space found it.
-      skip_ = true;
-    } else if (*reaches) {
-      listener_.newLineNeeded();
-    } else if (wraps && !lineEmpty_ && startsWord(code, previous) && movesWhole(line_, code, 0)) {
-      listener_.newLineNeeded();
-    }
+    // The space at which a line breaks is drawn neither at its end nor at the start of the next
+    // line; the next word finds the edge where the space found it.
+    skip_ = *reaches && wraps && isSpace(code);
+    const bool movesWord = !*reaches && wraps && !lineEmpty_ && startsWord(code, previous) &&
+                           movesWhole(line_, code, 0);
+    if ((*reaches && !skip_) || movesWord) listener_.newLineNeeded();
   }
   const auto room =
       evaluateOrReport(roomTest_, {lineBase_, settings_.lineInterval().toReal()}, reporter_);
