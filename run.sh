@@ -125,12 +125,18 @@ case "$command" in
     QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench
     kill "${busy[@]}"
     trap - EXIT
-    # The window at the speed "fast" on the benchmark text (30 copies of bench/page.txt).
-    page30=$(mktemp)
-    for _ in $(seq 30); do cat bench/page.txt; done >"$page30"
-    QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench --fast \
-      --font build-bench/bin/Fonts/1.shom --text "$page30"
-    rm -f "$page30"
+    # The window at the speed "fast" on the benchmark text: 30 copies of the yardstick's page,
+    # where it lies beside the project.
+    page=../shared/bench/page.txt
+    if [ -f "$page" ]; then
+      page30=$(mktemp)
+      for _ in $(seq 30); do cat "$page"; done >"$page30"
+      QT_QPA_PLATFORM=offscreen build-bench/bin/penscribe_window_bench --fast \
+        --font build-bench/bin/Fonts/1.shom --text "$page30"
+      rm -f "$page30"
+    else
+      echo "The benchmark text is not here ($page): the fast window's run is skipped."
+    fi
     ;;
   lint)
     install_dependencies "${TEST_PACKAGES[@]}"
