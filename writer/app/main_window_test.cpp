@@ -438,6 +438,13 @@ TEST_F(MainWindowTest, ThePageAndTheFastSpeedWriteTheBatchsFiles) {
   windowFiles.erase("2.nc");
   EXPECT_EQ(windowFiles, batchFiles);
   EXPECT_NE(batchFiles.at("1.nc").find("G0  X"), std::string::npos);
+
+  // The choice "as drawn" is kept for the next start.
+  emit child<QComboBox>("speedBox")->activated(0);
+  EXPECT_EQ(setting("skorost"), "0");
+  window.reset();
+  open();
+  EXPECT_EQ(child<QComboBox>("speedBox")->currentIndex(), 0);
 }
 
 TEST_F(MainWindowTest, ASaveThatCannotBeWrittenIsReported) {
