@@ -49,6 +49,7 @@ FakeGrbl::FakeGrbl(std::chrono::milliseconds blockTime, Faults faults)
     : blockTime_(blockTime), faults_(std::move(faults)) {
   output_ += faults_.noise;
   alarm_ = faults_.startsInAlarm;
+  silent_ = faults_.mute;
   if (!faults_.greetsOnlyAfterReset) greet();
 }
 
@@ -187,7 +188,7 @@ bool FakeGrbl::execute(const std::string& line) {
     say("error:22");
     return true;
   }
-  taken_.push_back(line);
+  if (!checkMode_) taken_.push_back(line);
   if (!checkMode_ && axes) {
     for (const auto& word : words) {
       if (word.letter >= 'X' && word.letter <= 'Z') target_[word.letter - 'X'] = word.value;

@@ -28,6 +28,8 @@ struct BoardFaults {
   std::string noise;
   // The board greets only after a reset, not when the port is opened.
   bool greetsOnlyAfterReset = false;
+  // Nothing answers on the port at all.
+  bool mute = false;
   // The board starts locked in alarm, as with homing enabled.
   bool startsInAlarm = false;
 };
@@ -55,7 +57,8 @@ class FakeGrbl {
   // Bytes lost because the receive ring was full; a correct sender never causes any.
   std::size_t droppedBytes() const { return dropped_; }
   std::size_t mostBytesBuffered() const { return mostBuffered_; }
-  // The G-code lines the board took (not those refused or thrown away by a reset).
+  // The G-code lines the board took to run (not those refused, thrown away by a reset or read
+  // in check mode).
   const std::vector<std::string>& takenLines() const { return taken_; }
   std::size_t answersSent() const { return answers_; }
   std::size_t resets() const { return resets_; }

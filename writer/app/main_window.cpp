@@ -27,6 +27,7 @@
 #include "writer/app/machine_dialog.h"
 #include "writer/app/output_list_model.h"
 #include "writer/app/page_dialog.h"
+#include "writer/app/plotter_dialog.h"
 #include "writer/app/preview_surface.h"
 #include "writer/app/status_area.h"
 #include "writer/app/threaded_text_reader.h"
@@ -214,7 +215,9 @@ void MainWindow::buildBottomRow() {
       boldButton(this, "fontButton", "Выбор шрифта\r\nFont selection\r\n", QRect(15, 559, 120, 50));
   startButton_ = boldButton(this, "startButton", "Пуск Start\r\n\r\n", QRect(160, 565, 125, 45));
   saveButton_ = boldButton(this, "saveButton", "Сохранить Save\r\n\r\n", QRect(940, 515, 125, 45));
-  machineButton_ = boldButton(this, "machineButton", "Станок\r\nMachine", QRect(940, 565, 125, 45));
+  machineButton_ = boldButton(this, "machineButton", "Станок\r\nMachine", QRect(940, 565, 80, 45));
+  plotterButton_ =
+      boldButton(this, "plotterButton", "Плоттер\r\nPlotter", QRect(1025, 565, 80, 45));
 
   caption(this, "Код поднятия\r\n пера\r\nCode for raising \r\nthe pen", QRect(22, 450, 100, 52),
           Qt::AlignLeft, true);
@@ -251,6 +254,7 @@ void MainWindow::connectControls() {
     writer_->editSpeed(index == 1 ? GlyphPace::WholeGlyphAtOnce
                                   : GlyphPace::OneCommandPerMillisecond);
   });
+  connect(plotterButton_, &QPushButton::clicked, this, [this] { openPlotter(); });
   connect(textArea_, &QPlainTextEdit::textChanged, this, [this] { textAreaEdited(); });
   // textEdited reports the user's changes only; the writer's own settings come back as view
   // calls.
@@ -332,6 +336,27 @@ void MainWindow::showPageGuides() {
   preview_->setGuides(guides);
 }
 
+// The plotter window stays, hidden when closed, so that its connection does too.
+void MainWindow::openPlotter() {
+  if (!plotter_) {
+    PlotterSources sources{
+        [this] { return lastRunFiles_; },
+        [this] {
+          return sender::PenCodeTexts{writer_->penUpCode(), writer_->penDownCode()};
+        },
+        writer_->watchedFolder().parent_path() / "G-c"};
+    plotter_ = new PlotterDialog(std::move(sources), this);
+  }
+  plotter_->show();
+  plotter_->raise();
+  plotter_->activateWindow();
+}
+
+void MainWindow::outputFileWritten(const std::filesystem::path& path) {
+  if (std::exchange(newRun_, false)) lastRunFiles_.clear();
+  lastRunFiles_.push_back(path);
+}
+
 // The document holds its line breaks as Unicode separators, never as LF.
 void MainWindow::textAreaEdited() {
   QString text = textArea_->document()->toRawText();
@@ -342,6 +367,15 @@ void MainWindow::textAreaEdited() {
 
 // Closing ends the program without a question; the watch stops with the window.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A plot in progress is stopped first (pen up, no alarm), if the user agrees.
+  if (plotter_ && plotter_->jobRunning()) {
+    event->ignore();
+    if (plotter_->ask(QStringLiteral("Плоттер рисует. Остановить и закрыть?\r\n"
+                                     "The plotter is drawing. Stop it and close?"))) {
+      plotter_->stopThen([this] { close(); });
+    }
+    return;
+  }
   folderWatch_->stop();
   event->accept();
 }
@@ -360,6 +394,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::runStateChanged(RunState state) {
+  if (state == RunState::Stopped) newRun_ = true;
   startButton_->setText(QString::fromUtf8(runStateText(state)));
   refreshProgress();
 }

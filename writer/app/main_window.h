@@ -30,6 +30,7 @@ namespace writer {
 class FolderWatch;
 class HelpLink;
 class OutputListModel;
+class PlotterDialog;
 class PreviewSurface;
 class StatusArea;
 class ThreadedTextReader;
@@ -77,6 +78,7 @@ class MainWindow : public QWidget, private WriterView {
   void openPageDialog();
   // The preview's lines for the page's margins, from the settings as they are.
   void showPageGuides();
+  void openPlotter();
   void textAreaEdited();
 
   // WriterView
@@ -95,6 +97,7 @@ class MainWindow : public QWidget, private WriterView {
   void queueItemAppended(const std::string& path) override;
   void queueCleared() override;
   void queueItemSelected(std::size_t index) override;
+  void outputFileWritten(const std::filesystem::path& path) override;
 
   static constexpr std::size_t kSettingCount = 5;
 
@@ -114,6 +117,11 @@ class MainWindow : public QWidget, private WriterView {
   QPushButton* startButton_ = nullptr;
   QPushButton* saveButton_ = nullptr;
   QPushButton* machineButton_ = nullptr;
+  QPushButton* plotterButton_ = nullptr;
+  PlotterDialog* plotter_ = nullptr;  // made when first opened
+  // The files of the last run, for the plotter; a start after a stop begins a new list.
+  std::vector<std::filesystem::path> lastRunFiles_;
+  bool newRun_ = true;
   QLineEdit* penUpField_ = nullptr;
   QLineEdit* penDownField_ = nullptr;
   QCheckBox* alsoSvgBox_ = nullptr;

@@ -10,6 +10,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
   line.batch = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
     return argument == "--batch" || argument == "--help" || argument == "--version";
   });
+  line.send = std::find(arguments.begin(), arguments.end(), "--send") != arguments.end();
   line.aboutOnly = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
     return argument == "--help" || argument == "--version";
   });
@@ -21,7 +22,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
         return std::nullopt;
       }
       line.home = arguments[++index];
-    } else if (!line.batch) {
+    } else if (!line.batch && !line.send) {
       error = "unknown argument: " + argument;
       return std::nullopt;
     }

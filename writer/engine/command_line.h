@@ -11,6 +11,8 @@ namespace writer {
 struct CommandLine {
   // "--batch", "--help" or "--version" anywhere: the arguments belong to the batch mode.
   bool batch = false;
+  // "--send PORT" anywhere: the arguments belong to sending G-code files to a plotter.
+  bool send = false;
   // "--help" or "--version": the program only tells about itself and uses no folder.
   bool aboutOnly = false;
   // "--home DIR": the folder that plays the program folder, as given.
