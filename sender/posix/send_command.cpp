@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "sender/engine/grbl_sender.h"
+#include "sender/engine/plot_time.h"
 #include "sender/engine/progress_text.h"
 #include "sender/posix/poll_loop.h"
 #include "sender/posix/serial_port.h"
@@ -176,6 +177,15 @@ int runSend(const SendRequest& request, const PenCodeTexts& penCodes, SendStream
       return kSendRefusedLine;
     }
     programs.push_back(std::move(*program));
+  }
+  if (!request.check) {
+    PlotTime all;
+    for (const auto& program : programs) {
+      const PlotTime time = estimatePlotTime(program);
+      all += time;
+      streams.err << "penscribe: " << program.name << ": estimated " << plotTimeText(time) << "\n";
+    }
+    if (programs.size() > 1) streams.err << "penscribe: in all " << plotTimeText(all) << "\n";
   }
   std::string error;
   auto port = SerialPort::open(request.port, request.baud, error);

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "sender/engine/plot_time.h"
 #include "sender/engine/progress_text.h"
 
 namespace writer {
@@ -94,6 +95,8 @@ PlotterDialog::PlotterDialog(PlotterSources sources, QWidget* parent)
   progressBar_ = new QProgressBar(this);
   progressBar_->setObjectName(QStringLiteral("progressBar"));
   progressLabel_ = label("progressLabel", this);
+  estimateLabel_ = label("estimateLabel", this);
+  estimateLabel_->setWordWrap(true);
   feedOverrideBox_ = new QSpinBox(this);
   feedOverrideBox_->setObjectName(QStringLiteral("feedOverrideBox"));
   feedOverrideBox_->setRange(10, 200);
@@ -142,6 +145,7 @@ PlotterDialog::PlotterDialog(PlotterSources sources, QWidget* parent)
   layout->addLayout(stateRow);
   layout->addWidget(problemLabel_);
   layout->addWidget(filesList_);
+  layout->addWidget(estimateLabel_);
   layout->addLayout(fileButtons);
   layout->addLayout(jobButtons);
   layout->addLayout(progressRow);
@@ -265,6 +269,7 @@ void PlotterDialog::takeLastRunFiles() {
   for (const auto& path : sources_.lastRunFiles()) {
     filesList_->addItem(QString::fromStdString(path.string()));
   }
+  showEstimate();
 }
 
 void PlotterDialog::chooseFiles() {
@@ -275,13 +280,11 @@ void PlotterDialog::chooseFiles() {
   if (chosen.isEmpty()) return;
   filesList_->clear();
   filesList_->addItems(chosen);
+  showEstimate();
 }
 
-void PlotterDialog::startJob(sender::GrblSender::Mode mode) {
-  errorsList_->clear();
-  showProblem({});
+std::optional<std::vector<sender::Program>> PlotterDialog::readPrograms() {
   const sender::PenCodeTexts penCodes = sources_.penCodes();
-  sender_.setPenUpCode(penCodes.penUp);
   std::vector<sender::Program> programs;
   for (int row = 0; row < filesList_->count(); ++row) {
     const QString path = filesList_->item(row)->text();
@@ -290,19 +293,48 @@ void PlotterDialog::startJob(sender::GrblSender::Mode mode) {
     bytes << file.rdbuf();
     if (!file) {
       showProblem(QStringLiteral("Не читается / Cannot read: ") + path);
-      return;
+      return std::nullopt;
     }
     std::string error;
     auto program = sender::prepareProgram(QFileInfo(path).fileName().toStdString(), bytes.str(),
                                           penCodes, {}, error);
     if (!program) {
       showProblem(fromStd(error));
-      return;
+      return std::nullopt;
     }
     programs.push_back(std::move(*program));
   }
+  return programs;
+}
+
+// The plotting time of each file and of all, before they are sent.
+void PlotterDialog::showEstimate() {
+  estimateLabel_->clear();
+  showProblem({});
+  if (filesList_->count() == 0) return;
+  const auto programs = readPrograms();
+  if (!programs) return;
+  QStringList lines;
+  sender::PlotTime all;
+  for (const auto& program : *programs) {
+    const sender::PlotTime time = sender::estimatePlotTime(program);
+    all += time;
+    lines << fromStd(program.name + ": " + sender::plotTimeText(time));
+  }
+  if (programs->size() > 1)
+    lines << QStringLiteral("Всего / In all: ") + fromStd(plotTimeText(all));
+  estimateLabel_->setText(QStringLiteral("Оценка времени / Estimated plotting time\n") +
+                          lines.join(QLatin1Char('\n')));
+}
+
+void PlotterDialog::startJob(sender::GrblSender::Mode mode) {
+  errorsList_->clear();
+  showProblem({});
+  auto programs = readPrograms();
+  if (!programs) return;
+  sender_.setPenUpCode(sources_.penCodes().penUp);
   std::string why;
-  if (!sender_.start(std::move(programs), mode, true, why)) {
+  if (!sender_.start(std::move(*programs), mode, true, why)) {
     showProblem(fromStd(why));
     return;
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "qtsupport/qt_scheduler.h"
@@ -58,6 +59,9 @@ class PlotterDialog : public QDialog, private sender::SenderListener {
   void readPort();
   void portFailed(QSerialPort::SerialPortError error);
   void startJob(sender::GrblSender::Mode mode);
+  // The listed files made ready to send; nothing, with the problem shown, when one cannot be.
+  std::optional<std::vector<sender::Program>> readPrograms();
+  void showEstimate();
   void chooseFiles();
   void takeLastRunFiles();
   void sendTypedCommand();
@@ -102,6 +106,7 @@ class PlotterDialog : public QDialog, private sender::SenderListener {
   QPushButton* homeButton_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
   QLabel* progressLabel_ = nullptr;
+  QLabel* estimateLabel_ = nullptr;
   QSpinBox* feedOverrideBox_ = nullptr;
   QListWidget* errorsList_ = nullptr;
   QPlainTextEdit* console_ = nullptr;
