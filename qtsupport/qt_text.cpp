@@ -26,4 +26,24 @@ std::string toCp1251(const QString& text) {
 
 QString caption(const char* utf8) { return QString::fromUtf8(utf8).replace("\r\n", "\n"); }
 
+std::optional<char32_t> firstOutsideCp1251(const QString& text) {
+  for (char32_t unicode : text.toUcs4()) {
+    if (unicode != U'?' && core::cp1251::fromUnicode(unicode) == '?') return unicode;
+  }
+  return std::nullopt;
+}
+
+QString outsideCp1251Problem(const QString& text, const char* russianName,
+                             const char* englishName) {
+  const auto character = firstOutsideCp1251(text);
+  if (!character) return {};
+  const QString shown = QString::fromUcs4(&*character, 1);
+  const QString code =
+      QStringLiteral("%1").arg(static_cast<uint>(*character), 4, 16, QLatin1Char('0')).toUpper();
+  return QStringLiteral(
+             "%1: знак «%3» (U+%4) не входит в кодировку Windows-1251.\n"
+             "%2: the character «%3» (U+%4) has no Windows-1251 code.")
+      .arg(QString::fromUtf8(russianName), QString::fromUtf8(englishName), shown, code);
+}
+
 }  // namespace qtsupport

@@ -1,5 +1,6 @@
 #include "writer/app/machine_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include "core/cp1251.h"
 #include "qtsupport/qt_text.h"
 #include "writer/engine/header_footer.h"
+#include "writer/engine/machine_code_check.h"
 #include "writer/engine/machine_presets.h"
 #include "writer/engine/writer.h"
 
@@ -21,12 +23,9 @@ namespace {
 // A settings value is read back up to this many characters.
 constexpr std::size_t kMaxSettingsValue = 2047;
 
-// The first character that has no Windows-1251 byte, if any.
-std::optional<char32_t> firstOutsideCp1251(const QString& text) {
-  for (char32_t unicode : text.toUcs4()) {
-    if (unicode != U'?' && core::cp1251::fromUnicode(unicode) == '?') return unicode;
-  }
-  return std::nullopt;
+// An engine message (Russian, CR LF, English) for a label.
+QString shown(const std::string& text) {
+  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 }  // namespace
@@ -60,16 +59,34 @@ MachineDialog::MachineDialog(Writer& writer, QWidget* parent) : QDialog(parent),
   problemLabel_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
   problemLabel_->setWordWrap(true);
   problemLabel_->hide();
+  hintLabel_ = new QLabel(this);
+  hintLabel_->setObjectName(QStringLiteral("hintLabel"));
+  hintLabel_->setWordWrap(true);
+  omitRepeatedBox_ =
+      new QCheckBox(QStringLiteral("Не повторять код пера / Omit a repeated pen code"), this);
+  omitRepeatedBox_->setObjectName(QStringLiteral("omitRepeatedBox"));
+  omitRepeatedBox_->setChecked(writer.omitRepeatedPenCode());
+  omitRepeatedBox_->setToolTip(
+      QStringLiteral("A pen code that leaves the pen as it is is not written again"));
+  warningLabel_ = new QLabel(this);
+  warningLabel_->setObjectName(QStringLiteral("warningLabel"));
+  warningLabel_->setWordWrap(true);
+  warningLabel_->setStyleSheet(QStringLiteral("color: rgb(160, 90, 0);"));
+  fieldsForm_ = new QFormLayout;
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Набор / Preset"), presetBox_);
+  form->addRow(QString(), hintLabel_);
+  form->addRow(fieldsForm_);
   form->addRow(QStringLiteral("Опускание пера / Pen down"), penDownEdit_);
   form->addRow(QStringLiteral("Поднятие пера / Pen up"), penUpEdit_);
   form->addRow(QStringLiteral("Начало файла / Header"), headerEdit_);
   form->addRow(QStringLiteral("Конец файла / Footer"), footerEdit_);
+  form->addRow(QString(), omitRepeatedBox_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(warningLabel_);
   layout->addWidget(problemLabel_);
   layout->addWidget(buttons);
   setMinimumWidth(520);
@@ -95,38 +112,100 @@ void MachineDialog::choosePreset(int index) {
   penUpEdit_->setText(QString::fromUtf8(preset.penUp));
   headerEdit_->setPlainText(QString::fromUtf8(preset.header));
   footerEdit_->setPlainText(QString::fromUtf8(preset.footer));
+  omitRepeatedBox_->setChecked(preset.omitRepeatedPenCode);
   presetBox_->setCurrentIndex(index);
   problemLabel_->hide();
+  showPresetFields();
+  showWarnings();
 }
 
-// The preset whose codes the fields hold, else Custom.
+// One line edit per value of the chosen preset; Custom has none.
+void MachineDialog::showPresetFields() {
+  while (fieldsForm_->rowCount() > 0) fieldsForm_->removeRow(0);
+  const auto presets = machinePresets();
+  const auto index = static_cast<std::size_t>(presetBox_->currentIndex());
+  hintLabel_->setText(index < presets.size() ? QString::fromUtf8(presets[index].hint)
+                                             : QStringLiteral("Свои коды / Your own codes"));
+  if (index >= presets.size()) return;
+  const MachineCodes typed = {qtsupport::toCp1251(penDownEdit_->text()),
+                              qtsupport::toCp1251(penUpEdit_->text()),
+                              qtsupport::toCp1251(headerEdit_->toPlainText()),
+                              qtsupport::toCp1251(footerEdit_->toPlainText())};
+  const auto fields = presets[index].fields;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    auto* edit = new QLineEdit(QString::fromStdString(fieldValue(typed, fields[k]).value_or("")));
+    edit->setObjectName(QStringLiteral("presetField%1").arg(k));
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, k](const QString& value) { fieldEdited(k, value); });
+    fieldsForm_->addRow(QString::fromUtf8(fields[k].label), edit);
+  }
+}
+
+// A value typed into a preset's field goes into every code that holds its word.
+void MachineDialog::fieldEdited(std::size_t field, const QString& value) {
+  const auto presets = machinePresets();
+  const auto index = static_cast<std::size_t>(presetBox_->currentIndex());
+  if (index >= presets.size()) return;
+  const MachineCodes codes = withFieldValue(
+      {qtsupport::toCp1251(penDownEdit_->text()), qtsupport::toCp1251(penUpEdit_->text()),
+       qtsupport::toCp1251(headerEdit_->toPlainText()),
+       qtsupport::toCp1251(footerEdit_->toPlainText())},
+      presets[index].fields[field], qtsupport::toCp1251(value.trimmed()));
+  const QSignalBlocker blockHeader(headerEdit_);
+  const QSignalBlocker blockFooter(footerEdit_);
+  penDownEdit_->setText(qtsupport::fromCp1251(codes.penDown));
+  penUpEdit_->setText(qtsupport::fromCp1251(codes.penUp));
+  headerEdit_->setPlainText(qtsupport::fromCp1251(codes.header));
+  footerEdit_->setPlainText(qtsupport::fromCp1251(codes.footer));
+  showWarnings();
+}
+
+void MachineDialog::showWarnings() {
+  QStringList lines;
+  for (const std::string& warning : machineCodesWarnings(
+           {qtsupport::toCp1251(penDownEdit_->text()), qtsupport::toCp1251(penUpEdit_->text()),
+            qtsupport::toCp1251(headerEdit_->toPlainText()),
+            qtsupport::toCp1251(footerEdit_->toPlainText())})) {
+    lines << shown(warning);
+  }
+  warningLabel_->setText(lines.join(QLatin1Char('\n')));
+  warningLabel_->setVisible(!lines.isEmpty());
+}
+
+// The preset whose codes the fields hold, its values as they are typed, else Custom.
 void MachineDialog::showMatchingPreset() {
+  const MachineCodes typed = {qtsupport::toCp1251(penDownEdit_->text()),
+                              qtsupport::toCp1251(penUpEdit_->text()),
+                              qtsupport::toCp1251(headerEdit_->toPlainText()),
+                              qtsupport::toCp1251(footerEdit_->toPlainText())};
   const auto presets = machinePresets();
   int match = static_cast<int>(presets.size());
   for (std::size_t k = 0; k < presets.size(); ++k) {
-    if (penDownEdit_->text() == QString::fromUtf8(presets[k].penDown) &&
-        penUpEdit_->text() == QString::fromUtf8(presets[k].penUp) &&
-        headerEdit_->toPlainText() == QString::fromUtf8(presets[k].header) &&
-        footerEdit_->toPlainText() == QString::fromUtf8(presets[k].footer)) {
+    MachineCodes candidate = presetCodes(presets[k]);
+    for (const PresetField& field : presets[k].fields) {
+      if (const auto value = fieldValue(typed, field)) {
+        candidate = withFieldValue(candidate, field, *value);
+      }
+    }
+    if (candidate.penDown == typed.penDown && candidate.penUp == typed.penUp &&
+        candidate.header == typed.header && candidate.footer == typed.footer) {
       match = static_cast<int>(k);
       break;
     }
   }
+  const bool changed = match != presetBox_->currentIndex();
   presetBox_->setCurrentIndex(match);
+  if (changed || fieldsForm_->rowCount() == 0) showPresetFields();
+  showWarnings();
 }
 
 QString MachineDialog::problem(QWidget*& where) const {
-  if (penDownEdit_->text().trimmed().isEmpty()) {
-    where = penDownEdit_;
-    return QStringLiteral(
-        "Код опускания пера пуст: перо не опустится.\n"
-        "The pen-down code is empty: the pen would never go down.");
-  }
-  if (penUpEdit_->text().trimmed().isEmpty()) {
-    where = penUpEdit_;
-    return QStringLiteral(
-        "Код поднятия пера пуст: перо не поднимется.\n"
-        "The pen-up code is empty: the pen would never go up.");
+  if (const auto refusal = machineCodesRefusal({qtsupport::toCp1251(penDownEdit_->text()),
+                                                qtsupport::toCp1251(penUpEdit_->text()),
+                                                {},
+                                                {}})) {
+    where = penDownEdit_->text().trimmed().isEmpty() ? penDownEdit_ : penUpEdit_;
+    return shown(*refusal);
   }
   const struct {
     QWidget* widget;
@@ -143,16 +222,9 @@ QString MachineDialog::problem(QWidget*& where) const {
     where = field.widget;
     const QString russian = QString::fromUtf8(field.russianName);
     const QString english = QString::fromUtf8(field.englishName);
-    if (const auto character = firstOutsideCp1251(field.text)) {
-      const QString shown = QString::fromUcs4(&*character, 1);
-      const QString code = QStringLiteral("%1")
-                               .arg(static_cast<uint>(*character), 4, 16, QLatin1Char('0'))
-                               .toUpper();
-      return QStringLiteral(
-                 "%1: знак «%3» (U+%4) не входит в кодировку Windows-1251.\n"
-                 "%2: the character «%3» (U+%4) has no Windows-1251 code.")
-          .arg(russian, english, shown, code);
-    }
+    const QString outside =
+        qtsupport::outsideCp1251Problem(field.text, field.russianName, field.englishName);
+    if (!outside.isEmpty()) return outside;
     if (escapeLines(qtsupport::toCp1251(field.text)).size() > kMaxSettingsValue) {
       return QStringLiteral(
                  "%1: длиннее %3 знаков, файл настроек столько не хранит.\n"
@@ -170,6 +242,9 @@ void MachineDialog::accept() {
   if (text.isEmpty()) {
     writer_.editPenDownCode(qtsupport::toCp1251(penDownEdit_->text()));
     writer_.editPenUpCode(qtsupport::toCp1251(penUpEdit_->text()));
+    if (omitRepeatedBox_->isChecked() != writer_.omitRepeatedPenCode()) {
+      writer_.editOmitRepeatedPenCode(omitRepeatedBox_->isChecked());
+    }
     const bool written = writer_.editHeader(qtsupport::toCp1251(headerEdit_->toPlainText())) &&
                          writer_.editFooter(qtsupport::toCp1251(footerEdit_->toPlainText()));
     emit applied();

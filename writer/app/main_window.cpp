@@ -32,6 +32,7 @@
 #include "writer/app/status_area.h"
 #include "writer/app/threaded_text_reader.h"
 #include "writer/engine/line_breaks.h"
+#include "writer/engine/machine_code_check.h"
 
 namespace writer {
 namespace {
@@ -134,6 +135,7 @@ MainWindow::MainWindow(MainWindowEnvironment environment)
   missingCharactersField_ = statusArea_->addField("missingCharactersField");
   inkLeftField_ = statusArea_->addField("inkLeftField");
   largeTextField_ = statusArea_->addField("largeTextField");
+  penCodeProblemField_ = statusArea_->addField("penCodeProblemField");
 
   // Files dropped anywhere on the window are texts for the text area, never content for the
   // widget under the mouse.
@@ -258,10 +260,10 @@ void MainWindow::connectControls() {
   connect(textArea_, &QPlainTextEdit::textChanged, this, [this] { textAreaEdited(); });
   // textEdited reports the user's changes only; the writer's own settings come back as view
   // calls.
-  connect(penDownField_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { writer_->editPenDownCode(qtsupport::toCp1251(text)); });
-  connect(penUpField_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { writer_->editPenUpCode(qtsupport::toCp1251(text)); });
+  for (QLineEdit* penField : {penDownField_, penUpField_}) {
+    connect(penField, &QLineEdit::textEdited, this,
+            [this, penField](const QString& text) { editPenCode(penField, text); });
+  }
   // clicked reports the user's clicks only, not the state loaded from the settings file.
   connect(alsoSvgBox_, &QCheckBox::clicked, this, [this](bool on) { writer_->editAlsoSvg(on); });
   for (std::size_t index = 0; index < kSettingCount; ++index) {
@@ -334,6 +336,29 @@ void MainWindow::showPageGuides() {
         pixel(number(SettingField::CanvasWidth) - number(SettingField::RightField));
   }
   preview_->setGuides(guides);
+}
+
+// The Machine dialog's checks: a code it refuses stays in the field, the writer keeps the one
+// before, and the status area says why; what a controller would stop at is said as well.
+void MainWindow::editPenCode(QLineEdit* penField, const QString& text) {
+  const bool down = penField == penDownField_;
+  QString why =
+      qtsupport::outsideCp1251Problem(text, down ? "Код опускания пера" : "Код поднятия пера",
+                                      down ? "The pen-down code" : "The pen-up code");
+  MachineCodes codes{writer_->penDownCode(), writer_->penUpCode(), writer_->header(),
+                     writer_->footer()};
+  (down ? codes.penDown : codes.penUp) = qtsupport::toCp1251(text);
+  if (why.isEmpty()) {
+    if (const auto refusal = machineCodesRefusal(codes)) why = QString::fromStdString(*refusal);
+  }
+  if (why.isEmpty()) {
+    down ? writer_->editPenDownCode(codes.penDown) : writer_->editPenUpCode(codes.penUp);
+    for (const std::string& warning : machineCodesWarnings(codes)) {
+      why += (why.isEmpty() ? QString() : QStringLiteral("  ")) + QString::fromStdString(warning);
+    }
+  }
+  penCodeProblemField_->setText(why.replace(QStringLiteral("\r\n"), QStringLiteral(" / "))
+                                    .replace(QLatin1Char('\n'), QStringLiteral(" / ")));
 }
 
 // The plotter window stays, hidden when closed, so that its connection does too.

@@ -79,6 +79,7 @@ class MainWindow : public QWidget, private WriterView {
   // The preview's lines for the page's margins, from the settings as they are.
   void showPageGuides();
   void openPlotter();
+  void editPenCode(QLineEdit* penField, const QString& text);
   void textAreaEdited();
 
   // WriterView
@@ -130,6 +131,7 @@ class MainWindow : public QWidget, private WriterView {
   QLabel* missingCharactersField_ = nullptr;
   QLabel* inkLeftField_ = nullptr;
   QLabel* largeTextField_ = nullptr;
+  QLabel* penCodeProblemField_ = nullptr;
   QTimer* progressTimer_ = nullptr;
   QElapsedTimer sinceStart_;
   ProgressReport progressReport_;

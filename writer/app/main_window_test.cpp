@@ -752,7 +752,7 @@ TEST_F(MainWindowTest, TheMachineDialogSetsThePenCodeFields) {
   writeSettings();
   open();
   QPushButton* machine = button("machineButton");
-  EXPECT_EQ(machine->geometry(), QRect(940, 565, 125, 45));
+  EXPECT_EQ(machine->geometry(), QRect(940, 565, 80, 45));
   QTest::mouseClick(machine, Qt::LeftButton);
   auto* dialog = window->findChild<MachineDialog*>();
   ASSERT_NE(dialog, nullptr);

@@ -161,11 +161,11 @@ void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
         *out++ = ' ';
         step.y = layout_.realY();
       }
-      if (field.z0) {
+      if (field.z0 && !omits(core::PenState::Lowered)) {
         out = copyPiece(out, penCodes_.penDownPiece());
         lowers = true;
       }
-      if (field.z4) {
+      if (field.z4 && !omits(core::PenState::Raised)) {
         out = copyPiece(out, penCodes_.penUpPiece());
         raises = true;
       }
@@ -189,8 +189,15 @@ char* OutputLineBuilder::writeCoordinate(char* out, bool isReal, double real) {
   return out + 1;
 }
 
+// The lines before already leave the pen so, and the user asked for no repeated pen code (a
+// servo's code with its dwell costs time at every travel).
+bool OutputLineBuilder::omits(core::PenState wanted) const {
+  return penCodes_.omitRepeated() && penWritten_ && machinePen_ == wanted;
+}
+
 // As the glyph reader does: a pen-down word wins over a pen-up word in the same command.
 void OutputLineBuilder::notePenChange(bool lowers, bool raises, PlotStep& step) {
+  if (lowers || raises) penWritten_ = true;
   if (lowers) {
     machinePen_ = core::PenState::Lowered;
     step.pen = PlotStep::Pen::Lowered;
@@ -220,11 +227,11 @@ void OutputLineBuilder::appendLine(const std::vector<std::string>& fields) {
       line += core::fillTemplate("Y%1 ", {layout_.absY()});
       step.y = layout_.absY().toReal();
     }
-    if (core::matchMask(field, "*Z0*", true)) {
+    if (core::matchMask(field, "*Z0*", true) && !omits(core::PenState::Lowered)) {
       line += core::fillTemplate("%1 ", {core::Value(penCodes_.penDown())});
       lowers = true;
     }
-    if (core::matchMask(field, "*Z4*", true)) {
+    if (core::matchMask(field, "*Z4*", true) && !omits(core::PenState::Raised)) {
       line += core::fillTemplate("%1 ", {core::Value(penCodes_.penUp())});
       raises = true;
     }

@@ -40,7 +40,10 @@ class OutputLineBuilder {
   void addCommand(std::string_view command);
   void addCommand(const core::ParsedCommand& command);
   // The output list was emptied: the next lines start a new program, whose pen is taken as up.
-  void startNewProgram() { machinePen_ = core::PenState::Raised; }
+  void startNewProgram() {
+    machinePen_ = core::PenState::Raised;
+    penWritten_ = false;
+  }
   // Whether a line written since the last call draws left of X 0, which the canvas test lets
   // through (the point is on the paper only when the paper reaches there).
   bool takeInkLeftOfCanvas() { return std::exchange(inkLeftOfCanvas_, false); }
@@ -58,6 +61,8 @@ class OutputLineBuilder {
   // The coordinate's text (that of its Value: a real, or the integer 0 before it is placed)
   // written at out; returns its end.
   char* writeCoordinate(char* out, bool isReal, double real);
+  // Whether a pen code that leaves the pen in this state is left out.
+  bool omits(core::PenState wanted) const;
   // Follows the pen of the line just built and marks its step.
   void notePenChange(bool lowers, bool raises, PlotStep& step);
   // The pen moves to the current point on the preview, drawing when it is down.
@@ -72,6 +77,8 @@ class OutputLineBuilder {
   // State: the pen as the written lines leave it, which differs from the glyph's pen only
   // around points off the canvas.
   core::PenState machinePen_ = core::PenState::Raised;
+  // A line of this program has set the pen (before that, its state is the machine's guess).
+  bool penWritten_ = false;
   core::RealTextCache numberTexts_;
   bool inkLeftOfCanvas_ = false;
 };

@@ -4,10 +4,20 @@
 
 namespace writer {
 
+namespace {
+constexpr const char* kOmitRepeatedKey = "ne povtor";
+}  // namespace
+
 void PenCodes::load() {
   penDown_ = settingsFile_.read("kod-opus");
   penUp_ = settingsFile_.read("kod-pod");
+  omitRepeated_ = settingsFile_.read(kOmitRepeatedKey) == "1";
   makePieces();
+}
+
+void PenCodes::setOmitRepeated(bool on) {
+  omitRepeated_ = on;
+  settingsFile_.write(kOmitRepeatedKey, on ? "1" : "0");
 }
 
 void PenCodes::setPenDown(std::string code) {

@@ -15,6 +15,10 @@ class PenCodes {
   void load();
   void setPenDown(std::string code);
   void setPenUp(std::string code);
+  // "Omit a repeated pen code" (key "ne povtor", off unless "1"): a pen code that would leave
+  // the pen as the lines before it left it is not written again.
+  void setOmitRepeated(bool on);
+  bool omitRepeated() const { return omitRepeated_; }
 
   const std::string& penDown() const { return penDown_; }
   const std::string& penUp() const { return penUp_; }
@@ -31,6 +35,7 @@ class PenCodes {
   std::string penUp_ = "Z4";
   std::string penDownPiece_ = "Z1 ";
   std::string penUpPiece_ = "Z4 ";
+  bool omitRepeated_ = false;
 };
 
 }  // namespace writer

@@ -92,6 +92,8 @@ void Writer::editSetting(SettingField field, std::string text, std::size_t caret
 
 void Writer::editPenDownCode(std::string text) { runLoop_->penCodes.setPenDown(std::move(text)); }
 void Writer::editPenUpCode(std::string text) { runLoop_->penCodes.setPenUp(std::move(text)); }
+void Writer::editOmitRepeatedPenCode(bool on) { runLoop_->penCodes.setOmitRepeated(on); }
+bool Writer::omitRepeatedPenCode() const { return runLoop_->penCodes.omitRepeated(); }
 bool Writer::editHeader(std::string_view text) { return runLoop_->headerFooter.setHeader(text); }
 bool Writer::editFooter(std::string_view text) { return runLoop_->headerFooter.setFooter(text); }
 void Writer::editAlsoSvg(bool on) { runLoop_->svg.set(on); }

@@ -51,6 +51,9 @@ class Writer {
   void editSetting(SettingField field, std::string text, std::size_t caret);
   void editPenDownCode(std::string text);
   void editPenUpCode(std::string text);
+  // "Не повторять код пера / Omit a repeated pen code", kept in the settings file.
+  void editOmitRepeatedPenCode(bool on);
+  bool omitRepeatedPenCode() const;
   // The machine's header and footer lines (LF between lines); false when the settings file could
   // not be written.
   [[nodiscard]] bool editHeader(std::string_view text);

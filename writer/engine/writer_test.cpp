@@ -292,6 +292,34 @@ TEST(Writer, WritesEverySettingChangeAtOnce) {
   EXPECT_EQ(h.file("1.nc"), "G0  X4 Y400 Z4 \r\nG1  M3 S90 \r\nG0  Z4 \r\n");
 }
 
+TEST(Writer, OmitsARepeatedPenCodeOnlyWhenAsked) {
+  // The servo's dwell at every travel, twice for "II": once is enough when the pen is up.
+  const std::string servo =
+      "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\nflag avto sohr=0\r\n"
+      "kod-opus=M3 S90 G4 P0.1\r\nkod-pod=M5 G4 P0.1\r\n";
+  const std::string twoStrokes =
+      "G0  X2 Y380 M5 G4 P0.1 \r\nG1  M3 S90 G4 P0.1 \r\nG1  X2 Y390 \r\nG0  M5 G4 P0.1 \r\n"
+      "G0  X4 Y380 M5 G4 P0.1 \r\nG1  M3 S90 G4 P0.1 \r\nG1  X4 Y390 \r\nG0  M5 G4 P0.1 \r\n";
+  {
+    WriterHarness h(servo);
+    h.start();
+    h.run("II");
+    EXPECT_EQ(h.file("1.nc"), twoStrokes);
+  }
+  WriterHarness h(servo + "ne povtor=1\r\n");
+  Writer& writer = h.start();
+  EXPECT_TRUE(writer.omitRepeatedPenCode());
+  h.run("II");
+  // The first travel keeps its code: before it the pen may be anywhere.
+  EXPECT_EQ(h.file("1.nc"),
+            "G0  X2 Y380 M5 G4 P0.1 \r\nG1  M3 S90 G4 P0.1 \r\nG1  X2 Y390 \r\nG0  M5 G4 P0.1 \r\n"
+            "G0  X4 Y380 \r\nG1  M3 S90 G4 P0.1 \r\nG1  X4 Y390 \r\nG0  M5 G4 P0.1 \r\n");
+  writer.editOmitRepeatedPenCode(false);
+  EXPECT_NE(h.files.file(h.home / "pysk.ini").value().find("ne povtor=0\r\n"), std::string::npos);
+  h.run("II");
+  EXPECT_EQ(h.file("2.nc").substr(0, 30), "G0  X6 Y380 M5 G4 P0.1 \r\nG1  M");
+}
+
 TEST(Writer, ShowsAFormulaFailureAndEndsThatStep) {
   WriterHarness h;
   Writer& writer = h.start();
