@@ -1,5 +1,6 @@
 #include "sender/engine/plot_time.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -114,17 +115,40 @@ void PlotClock::moveTo(double x, double y, double z, bool penDown) {
   }
 }
 
-PlotTime estimatePlotTime(const Program& program) {
-  PlotClock clock;
-  bool penDown = false;
-  for (const ProgramLine& line : program.lines) {
-    // A line that lowers or lifts the pen moves it through the air.
-    const bool wasDown = penDown;
-    if (line.lowersPen) penDown = true;
-    if (line.raisesPen) penDown = false;
-    clock.run(line.text, wasDown && penDown);
+// Runs lines one after the other, following the pen: a line that lowers or lifts the pen moves
+// it through the air.
+class PenFollower {
+ public:
+  void run(std::string_view text, bool lowers, bool raises) {
+    const bool wasDown = penDown_;
+    if (lowers) penDown_ = true;
+    if (raises) penDown_ = false;
+    clock_.run(text, wasDown && penDown_);
   }
-  return clock.time();
+  const PlotTime& time() const { return clock_.time(); }
+
+ private:
+  PlotClock clock_;
+  bool penDown_ = false;
+};
+
+PlotTime estimatePlotTime(const Program& program) {
+  PenFollower follower;
+  for (const ProgramLine& line : program.lines) {
+    follower.run(line.text, line.lowersPen, line.raisesPen);
+  }
+  return follower.time();
+}
+
+PlotTime estimatePlotTime(std::string_view bytes, const PenCodeTexts& penCodes) {
+  PenFollower follower;
+  while (!bytes.empty()) {
+    const auto end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    const std::string_view line = bytes.substr(0, end);
+    follower.run(line, holdsCode(line, penCodes.penDown), holdsCode(line, penCodes.penUp));
+    bytes.remove_prefix(std::min(bytes.size(), end + 1));
+  }
+  return follower.time();
 }
 
 std::string plotTimeText(const PlotTime& time) {

@@ -40,6 +40,9 @@ class PlotClock {
 };
 
 PlotTime estimatePlotTime(const Program& program);
+// The same for a file's bytes as they are (CR LF, LF or CR line ends), where the pen codes tell
+// where the pen goes up and down; no line is refused.
+PlotTime estimatePlotTime(std::string_view bytes, const PenCodeTexts& penCodes);
 
 // "12:30 (drawing 1234 mm, travel 567 mm)", with a warning when a move has no feed rate.
 std::string plotTimeText(const PlotTime& time);

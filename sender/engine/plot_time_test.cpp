@@ -41,6 +41,13 @@ TEST(PlotTime, MovesAtTheFeedRateSetAndDwells) {
     EXPECT_NEAR(time.travel, c.travel, 1e-9);
     EXPECT_EQ(time.duration.count(), c.ms);
     EXPECT_EQ(time.movesWithoutFeed, c.withoutFeed);
+    // The file's bytes as they are, with CR LF line ends, give the same.
+    std::string crLf;
+    for (const char byte : std::string_view(c.program))
+      crLf += byte == '\n' ? "\r\n" : std::string(1, byte);
+    const PlotTime fromBytes = estimatePlotTime(crLf, usesServo ? servo : PenCodeTexts{"Z4", "Z1"});
+    EXPECT_NEAR(fromBytes.drawn, c.drawn, 1e-9);
+    EXPECT_EQ(fromBytes.duration, time.duration);
   }
 }
 

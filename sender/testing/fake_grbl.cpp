@@ -121,7 +121,11 @@ void FakeGrbl::tick() {
     position_ = target_ = {0, 0, 0};
     say("ok");
   }
+  syncWaiting_ = false;
   while (takeLine()) {
+  }
+  if (planner_.empty() && moved_ && !syncWaiting_ && !holding_ && dwellLeft_.count() == 0) {
+    ++emptyRun_;
   }
   if (statusWanted_) report();
 }
@@ -160,7 +164,10 @@ bool FakeGrbl::execute(const std::string& line) {
   const bool axes = std::any_of(words.begin(), words.end(), [](const Word& w) {
     return w.letter == 'X' || w.letter == 'Y' || w.letter == 'Z';
   });
-  if (!checkMode_ && sync && !planner_.empty()) return false;
+  if (!checkMode_ && sync && !planner_.empty()) {
+    syncWaiting_ = true;
+    return false;
+  }
   if (!checkMode_ && axes && planner_.size() >= kPlannerBlocks) return false;
 
   const std::size_t number = ++gcodeLines_;
@@ -194,6 +201,9 @@ bool FakeGrbl::execute(const std::string& line) {
       if (word.letter >= 'X' && word.letter <= 'Z') target_[word.letter - 'X'] = word.value;
     }
     planner_.push_back(target_);
+    if (moved_) starved_ += emptyRun_;
+    moved_ = true;
+    emptyRun_ = 0;
   }
   if (!checkMode_ && has('G', 4)) {
     const auto dwell =
@@ -263,6 +273,8 @@ void FakeGrbl::restart(bool byReset) {
   checkMode_ = false;
   awaitingReset_ = false;
   statusWanted_ = false;
+  moved_ = false;
+  emptyRun_ = 0;
   if (!byReset) alarm_ = false;  // a board that restarts by itself forgets its alarm
   greet();
 }

@@ -64,6 +64,9 @@ class FakeGrbl {
   std::size_t resets() const { return resets_; }
   std::vector<int> alarmsRaised() const { return alarms_; }
   std::size_t plannerBlocks() const { return planner_.size(); }
+  // Milliseconds the planner stood empty between two moves while nothing made it wait (no
+  // dwell, no G4/M3/M5 waiting for it to empty, no hold): time a sender failed to keep it fed.
+  std::size_t starvedMilliseconds() const { return starved_; }
   std::size_t bufferedBytes() const { return ring_.size(); }
   // As a status report names it: "Idle", "Run", "Hold:0", "Hold:1", "Alarm", "Check", "Home".
   std::string state() const;
@@ -112,6 +115,10 @@ class FakeGrbl {
   std::size_t mostBuffered_ = 0;
   std::size_t answers_ = 0;
   std::size_t resets_ = 0;
+  std::size_t starved_ = 0;
+  std::size_t emptyRun_ = 0;  // ms empty since the last move, not yet counted
+  bool moved_ = false;        // a move has been planned since the start
+  bool syncWaiting_ = false;  // a line waits for the planner to empty
   std::vector<std::string> taken_;
   std::vector<int> alarms_;
 };

@@ -135,9 +135,11 @@ int main(int argc, char* argv[]) {
     }
     if (child > 0 && ::waitpid(child, &status, WNOHANG) == child) break;
   }
-  std::fprintf(stderr, "fake-grbl: took %zu lines, dropped %zu bytes, %zu alarms, state %s\n",
+  std::fprintf(stderr,
+               "fake-grbl: took %zu lines, dropped %zu bytes, %zu alarms, state %s, planner "
+               "starved %zu ms\n",
                board.takenLines().size(), board.droppedBytes(), board.alarmsRaised().size(),
-               board.state().c_str());
+               board.state().c_str(), board.starvedMilliseconds());
   if (!serveLink.empty()) std::filesystem::remove(serveLink);
   if (board.droppedBytes() > 0) return 100;
   if (child < 0) return 0;

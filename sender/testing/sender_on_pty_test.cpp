@@ -149,6 +149,7 @@ TEST(SenderOnPseudoTerminal, EveryFailureMode) {
          EXPECT_EQ(rig.outcome, JobOutcome::Done);
          EXPECT_EQ(rig.board.takenLines().size(), kLinesOf20Strokes);
          EXPECT_EQ(rig.board.answersSent(), kLinesOf20Strokes);
+         EXPECT_EQ(rig.board.starvedMilliseconds(), 0u);  // the planner was kept fed
        }},
       {"never more than the buffer in flight, also after an error and a resume",
        FAULTS(f.errorAtLine = 30), milliseconds(3),

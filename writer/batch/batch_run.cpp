@@ -8,6 +8,7 @@
 
 #include "core/cp1251.h"
 #include "core/virtual_clock.h"
+#include "sender/engine/plot_time.h"
 #include "writer/batch/spooled_text.h"
 #include "writer/engine/program_folders.h"
 #include "writer/engine/progress_report.h"
@@ -88,6 +89,19 @@ class BatchView : public WriterView {
   BatchView(core::FileSystem& files, std::ostream& out, BatchQuestions& questions,
             TerminalProgress& progress)
       : files_(files), out_(out), questions_(questions), progress_(progress) {}
+
+  // On a terminal, each file's plotting time is estimated once it is printed, with the writer's
+  // pen codes.
+  void estimatePlotTimes(std::ostream& err, const Writer& writer) {
+    estimateOn_ = &err;
+    writer_ = &writer;
+  }
+  // The plotting time of all files estimated so far, when there were several.
+  void reportTotalPlotTime() const {
+    if (estimated_ < 2) return;
+    *estimateOn_ << "penscribe: estimated plot time in all: " << sender::plotTimeText(total_)
+                 << "\n";
+  }
   void outputFileWritten(const std::filesystem::path& path) override { written_.push_back(path); }
 
   void completeWrites() {
@@ -104,6 +118,7 @@ class BatchView : public WriterView {
       if (failed) continue;
       progress_.clear();
       out_ << path.string() << "\n";
+      if (estimateOn_ != nullptr) estimate(path);
     }
     written_.clear();
   }
@@ -118,7 +133,22 @@ class BatchView : public WriterView {
   std::ostream& out_;
   BatchQuestions& questions_;
   TerminalProgress& progress_;
+  void estimate(const std::filesystem::path& path) {
+    const core::FileContent content = files_.readFile(path);
+    if (content.state != core::FileContent::State::Read) return;
+    const sender::PlotTime time =
+        sender::estimatePlotTime(content.bytes, {writer_->penUpCode(), writer_->penDownCode()});
+    *estimateOn_ << "penscribe: " << path.string() << ": estimated plot time "
+                 << sender::plotTimeText(time) << "\n";
+    total_ += time;
+    ++estimated_;
+  }
+
   std::vector<std::filesystem::path> written_;  // since the last completeWrites()
+  std::ostream* estimateOn_ = nullptr;
+  const Writer* writer_ = nullptr;
+  sender::PlotTime total_;
+  int estimated_ = 0;
   std::chrono::steady_clock::time_point lastCompleted_ = std::chrono::steady_clock::now();
 };
 
@@ -224,6 +254,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
     return 1;
   }
   writer.start();
+  if (streams.showProgress) view.estimatePlotTimes(streams.err, writer);
   if (const std::string why = writer.whyNoCharacterFits(); !why.empty()) {
     streams.err << "penscribe: " << forTerminal(why) << " Nothing can be written.\n";
     return 1;
@@ -281,6 +312,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
     clock.runUntilIdle();
     view.completeWrites();
   }
+  view.reportTotalPlotTime();
   return missingInput || questions.problems ? 1 : 0;
 }
 

@@ -243,6 +243,22 @@ TEST_F(BatchTest, SvgWritesADrawingBesideEveryFileWithoutChangingTheSettings) {
   EXPECT_EQ(run({path("a.txt")}).out, path("G-c/1.nc") + "\n");  // without --svg: G-code only
 }
 
+TEST_F(BatchTest, EstimatesThePlotTimeOnATerminalOnly) {
+  write("a.txt", "I");
+  write("b.txt", "I");
+  EXPECT_EQ(run({path("a.txt"), path("b.txt")}).err, "");
+  const BatchRun shown = run({path("a.txt"), path("b.txt")}, "", true);
+  // The initial settings set no feed rate: the lengths, and the warning that Grbl refuses the
+  // moves. "I" is a 10 mm stroke; the travel there and the pen's way down and up make 386 mm.
+  EXPECT_NE(shown.err.find(path("G-c/1.nc") + ": estimated plot time 0:00 (drawing 10 mm, " +
+                           "travel 386 mm); 4 moves before any feed rate (F)"),
+            std::string::npos)
+      << shown.err;
+  EXPECT_NE(shown.err.find("estimated plot time in all: 0:00 (drawing 20 mm, travel"),
+            std::string::npos)
+      << shown.err;
+}
+
 TEST_F(BatchTest, ShowsProgressOnATerminalOnly) {
   write("long.txt", std::string(2000, 'I'));
   const BatchRun quiet = run({path("long.txt")});
