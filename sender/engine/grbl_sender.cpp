@@ -27,8 +27,7 @@ constexpr int kHoldPolls = 10 * kPollsPerSecond;
 }  // namespace
 
 GrblSender::GrblSender(core::Scheduler& scheduler, SenderListener& listener, LineLimits limits)
-    : scheduler_(scheduler),
-      listener_(listener),
+    : listener_(listener),
       limits_(limits),
       pollTimer_(scheduler.createTimer(core::Scheduler::Repeat::Periodic, [this] { onPoll(); })),
       greetingTimer_(
@@ -496,6 +495,8 @@ void GrblSender::liftPenOrEnd(JobOutcome outcome, std::string why) {
   send(penUpCode_, std::nullopt, 0);
 }
 
+// why is a copy: it may be the job's own text, which goes here.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GrblSender::endJob(JobOutcome outcome, std::string why) {
   job_.reset();
   drained_ = false;

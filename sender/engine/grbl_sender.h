@@ -194,7 +194,6 @@ class GrblSender {
   void forgetInFlight();
 
   // Constant after construction.
-  core::Scheduler& scheduler_;
   SenderListener& listener_;
   const LineLimits limits_;
   std::unique_ptr<core::Timer> pollTimer_;

@@ -5,7 +5,7 @@
 namespace sender {
 namespace {
 
-Program programOf(std::string_view bytes, PenCodeTexts codes = {"Z4", "Z1"}) {
+Program programOf(std::string_view bytes, const PenCodeTexts& codes = {"Z4", "Z1"}) {
   std::string error;
   auto program = prepareProgram("p.nc", bytes, codes, {}, error);
   EXPECT_TRUE(program) << error;
@@ -24,7 +24,7 @@ TEST(PlotTime, MovesAtTheFeedRateSetAndDwells) {
       // (3) and up again (3) is travel.
       {"G21 G90 F600\nG0 Z4\nG0 X0 Y0 Z4\nG1 Z1\nG1 X3 Y4\nG0 Z4\n", 5, 10, 1500, 0},
       // Inches and relative moves.
-      {"G20 G91 F10\nG1 Z1\nG1 X1\nG1 X1\n", 2 * 25.4, 1 * 25.4, 6000 * 3, 0},
+      {"G20 G91 F10\nG1 Z1\nG1 X1\nG1 X1\n", 2 * 25.4, 1 * 25.4, 18000, 0},
       // The servo's dwell after each pen code.
       {"F1000\nM3 S90 G4 P0.25\nG1 X10\nM5 G4 P0.1\n", 10, 0, 600 + 350, 0},
       // No feed rate at all: the lengths, and the count of moves Grbl would refuse.

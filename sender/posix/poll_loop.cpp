@@ -60,10 +60,12 @@ std::vector<bool> PollLoop::waitOnce(const std::vector<int>& descriptors,
   }
   const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - Clock::now());
   std::vector<pollfd> polled;
+  polled.reserve(descriptors.size());
   for (const int descriptor : descriptors) polled.push_back({descriptor, POLLIN, 0});
   ::poll(polled.data(), polled.size(), static_cast<int>(std::max<long>(0, wait.count() + 1)));
   fireDue();
   std::vector<bool> ready;
+  ready.reserve(polled.size());
   for (const auto& entry : polled) {
     ready.push_back((entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0);
   }

@@ -46,11 +46,11 @@ class Terminal : public SenderListener {
   void jobEnded(JobOutcome ended, const std::string& why) override {
     clearProgress();
     outcome = ended;
-    if (ended != JobOutcome::Done && ended != JobOutcome::Failed) {
-      streams_.err << "penscribe: " << why << "\n";
-    } else if (ended == JobOutcome::Failed && why.find(": error:") == std::string::npos) {
-      streams_.err << "penscribe: " << why << "\n";  // a check's summary; the lines are named
-    }
+    // A refused line is named already; a check's summary and any other end are told here.
+    const bool namedAlready =
+        ended == JobOutcome::Done ||
+        (ended == JobOutcome::Failed && why.find(": error:") != std::string::npos);
+    if (!namedAlready) streams_.err << "penscribe: " << why << "\n";
   }
   void controllerStarted(const std::string& version) override {
     if (streams_.errIsTerminal) streams_.err << "penscribe: " << version << " on the port\n";

@@ -71,10 +71,8 @@ void FakeGrbl::receive(std::string_view bytes) {
     } else if (code >= 0x90 && code <= 0x94) {
       const int change[] = {0, 10, -10, 1, -1};
       feedOverride_ = code == 0x90 ? 100 : std::clamp(feedOverride_ + change[code - 0x90], 10, 200);
-    } else if (code >= 0x80) {
-      // another real-time command of Grbl; none matters here
-    } else if (silent_) {
-      // a board that hangs reads nothing
+    } else if (code >= 0x80 || silent_) {
+      // another real-time command of Grbl, none of which matters here; or a hung board
     } else if (ring_.size() >= kReceiveRing - 1) {
       ++dropped_;  // one slot of the ring stays empty to tell full from empty
     } else {

@@ -105,6 +105,7 @@ int main(int argc, char* argv[]) {
     child = ::fork();
     if (child == 0) {
       std::vector<char*> args;
+      args.reserve(command.size() + 1);
       for (auto& word : command) args.push_back(word.data());
       args.push_back(nullptr);
       ::execvp(args[0], args.data());

@@ -118,8 +118,8 @@ std::string plotProgram(int strokes) {
   std::string text = "G21 G90 G94 F1000\r\nG0  Z4 \r\n";
   for (int i = 0; i < strokes; ++i) {
     const std::string x = std::to_string(10 + i);
-    text += "G0  X" + x + " Y380 Z4 \r\nG1  Z1 \r\nG1  X" + x + ".5 Y390 \r\nG1  X" + x +
-            ".25 Y395.125 \r\nG0  Z4 \r\n";
+    text.append("G0  X").append(x).append(" Y380 Z4 \r\nG1  Z1 \r\nG1  X").append(x);
+    text.append(".5 Y390 \r\nG1  X").append(x).append(".25 Y395.125 \r\nG0  Z4 \r\n");
   }
   return text + "M2\r\n";
 }

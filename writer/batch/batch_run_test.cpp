@@ -266,10 +266,16 @@ TEST_F(BatchTest, ShowsProgressOnATerminalOnly) {
 
   const BatchRun shown = run({path("long.txt")}, "", true);
   EXPECT_EQ(shown.status, 0);
-  // The line is rewritten in place and wiped before the path is printed and at the end.
+  // The line is rewritten in place and wiped before the path is printed and at the end; the
+  // file's estimated plot time follows as a line of its own.
   EXPECT_EQ(shown.err.rfind("\rСимволы Characters ", 0), 0u) << shown.err;
   EXPECT_NE(shown.err.find(" / 2000   Холст Canvas 1   Осталось Left "), std::string::npos);
-  EXPECT_EQ(shown.err.substr(shown.err.size() - 4), "\r\033[K");
+  const std::size_t wiped = shown.err.rfind("\r\033[K");
+  EXPECT_EQ(shown.err.find("\rСимволы", wiped), std::string::npos) << shown.err;
+  EXPECT_EQ(shown.err.substr(wiped + 4).rfind("penscribe: " + path("G-c/1.nc") + ": estimated", 0),
+            0u)
+      << shown.err;
+  EXPECT_EQ(shown.err.back(), '\n');
   EXPECT_EQ(shown.out, path("G-c/1.nc") + "\n");  // numbering starts anew at every run
 }
 

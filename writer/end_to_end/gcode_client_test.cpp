@@ -59,10 +59,10 @@ struct MachineRun {
   std::vector<Segment> strokes;            // feed moves in XY with the pen down
 };
 
-// The pen of a machine: down at the pen-down height of a Z axis, or while a servo's spindle
-// output is on.
+// The pen of a machine: down at or below the pen-down height of a Z axis, or while a servo's
+// spindle output is on.
 enum class PenAxis { Z, Spindle };
-constexpr double kPenDownHeight = 1;  // the Z presets' "Z1"
+constexpr double kPenDownHeight = 1;  // the Z presets' "Z1"; the servo fork's pen is down at Z0
 
 std::string readText(const fs::path& path) {
   return core::DiskFileSystem().readBytes(path).value_or("");
@@ -98,7 +98,7 @@ MachineRun runController(const fs::path& file, PenAxis axis) {
     if (name != "STRAIGHT_TRAVERSE" && name != "STRAIGHT_FEED") continue;
     double nx = 0, ny = 0, nz = 0;
     std::sscanf(match[2].str().c_str(), "%lf, %lf, %lf", &nx, &ny, &nz);
-    const bool penDown = axis == PenAxis::Z ? std::abs(z - kPenDownHeight) < 1e-9 : spindleOn;
+    const bool penDown = axis == PenAxis::Z ? z < kPenDownHeight + 1e-9 : spindleOn;
     const bool movesInXY =
         tenThousandths(nx) != tenThousandths(x) || tenThousandths(ny) != tenThousandths(y);
     if (penDown && movesInXY) {

@@ -9,7 +9,7 @@ namespace {
 
 TEST(MachineCodeCheck, RefusesAnEmptyPenCode) {
   EXPECT_FALSE(machineCodesRefusal({"Z1", "Z4", "", ""}));
-  EXPECT_EQ(machineCodesRefusal({" ", "Z4", "", ""})->substr(0, 26), "Код опускания пера пуст");
+  EXPECT_EQ(machineCodesRefusal({" ", "Z4", "", ""})->rfind("Код опускания пера пуст", 0), 0u);
   EXPECT_NE(machineCodesRefusal({"Z1", "", "", ""})->find("pen-up code is empty"),
             std::string::npos);
 }
