@@ -222,7 +222,7 @@ QString MachineDialog::problem(QWidget*& where) const {
     where = field.widget;
     const QString russian = QString::fromUtf8(field.russianName);
     const QString english = QString::fromUtf8(field.englishName);
-    const QString outside =
+    QString outside =
         qtsupport::outsideCp1251Problem(field.text, field.russianName, field.englishName);
     if (!outside.isEmpty()) return outside;
     if (escapeLines(qtsupport::toCp1251(field.text)).size() > kMaxSettingsValue) {

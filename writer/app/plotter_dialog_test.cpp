@@ -24,7 +24,8 @@ using sender::testing::PseudoTerminal;
 // The fake controller behind a pseudo-terminal, run in real time by the window's event loop.
 class PumpedBoard {
  public:
-  explicit PumpedBoard(FakeGrbl::Faults faults = {}) : board(std::chrono::milliseconds(2), faults) {
+  explicit PumpedBoard(const FakeGrbl::Faults& faults = {})
+      : board(std::chrono::milliseconds(2), faults) {
     clock_.start();
     QObject::connect(&timer_, &QTimer::timeout, [this] { pump(); });
     timer_.start(1);
@@ -50,7 +51,7 @@ class PumpedBoard {
 class PlotterDialogTest : public ::testing::Test {
  protected:
   std::filesystem::path writeFile(const std::string& name, const std::string& bytes) {
-    const auto path = folder.path() / name;
+    auto path = folder.path() / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
