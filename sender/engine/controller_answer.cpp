@@ -1,6 +1,7 @@
 #include "sender/engine/controller_answer.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace sender {
 
@@ -109,7 +110,9 @@ std::optional<MachineStatus> parseStatus(std::string_view line, std::vector<doub
     if (name == "WPos") work = values;
     if (name == "WCO") workOffset = *values;
     if (name == "FS" || name == "F") status.feed = values->front();
-    if (name == "Ov") status.feedOverride = static_cast<int>(values->front());
+    if (name == "Ov" && std::abs(values->front()) <= 1000) {
+      status.feedOverride = static_cast<int>(values->front());
+    }
   }
   const auto shifted = [&](const std::vector<double>& position, double sign) {
     std::vector<double> result = position;

@@ -24,11 +24,13 @@
 
 #include "core/disk_file_system.h"
 #include "core/profile_file.h"
+#include "testing/pumped_board.h"
 #include "testing/qt_wait.h"
 #include "testing/temp_dir.h"
 #include "writer/app/help_link.h"
 #include "writer/app/machine_dialog.h"
 #include "writer/app/pacing_scheduler.h"
+#include "writer/app/plotter_dialog.h"
 #include "writer/app/preview_surface.h"
 #include "writer/batch/batch_run.h"
 #include "writer/engine/machine_presets.h"
@@ -765,6 +767,38 @@ TEST_F(MainWindowTest, TheMachineDialogSetsThePenCodeFields) {
   EXPECT_EQ(field("penUpField")->text(), QString::fromUtf8(servo.penUp));
   EXPECT_EQ(setting("kod-pod"), servo.penUp);
   EXPECT_TRUE(waitUntil([&] { return window->findChild<MachineDialog*>() == nullptr; }));
+}
+
+// Closing the window while the plotter draws asks first, then stops as Stop does (no alarm, the
+// pen up) and only then closes.
+TEST_F(MainWindowTest, ClosingDuringAPlotAsksAndStopsFirst) {
+  settings["header"] = "G21 G90 F1000";
+  writeSettings();
+  open();
+  type(QStringLiteral("IIIIIIII"));
+  runToEnd();
+  testing_support::PumpedBoard board(std::chrono::milliseconds(40));
+  QTest::mouseClick(button("plotterButton"), Qt::LeftButton);
+  auto* plotter = window->findChild<PlotterDialog*>();
+  ASSERT_NE(plotter, nullptr);
+  QStringList asked;
+  plotter->ask = [&](const QString& text) {
+    asked << text;
+    return true;
+  };
+  plotter->connectPort(board.portPath());
+  auto* start = plotter->findChild<QPushButton*>(QStringLiteral("startButton"));
+  ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }));
+  start->click();
+  ASSERT_TRUE(waitUntil([&] { return board.board.takenLines().size() > 3; }));
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].contains("Stop it and close?"));
+  ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+  EXPECT_TRUE(board.board.alarmsRaised().empty());
+  EXPECT_EQ(board.board.takenLines().back(), "Z4");
+  EXPECT_EQ(board.board.droppedBytes(), 0u);
 }
 
 TEST_F(MainWindowTest, TheStatusAreaLiesBelowEveryControl) {

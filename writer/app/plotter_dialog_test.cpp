@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <fstream>
 
-#include "sender/testing/fake_grbl.h"
-#include "sender/testing/pseudo_terminal.h"
+#include "testing/pumped_board.h"
 #include "testing/qt_wait.h"
 #include "testing/temp_dir.h"
 
@@ -19,34 +16,8 @@ namespace writer {
 namespace {
 
 using sender::testing::FakeGrbl;
-using sender::testing::PseudoTerminal;
 
-// The fake controller behind a pseudo-terminal, run in real time by the window's event loop.
-class PumpedBoard {
- public:
-  explicit PumpedBoard(const FakeGrbl::Faults& faults = {})
-      : board(std::chrono::milliseconds(2), faults) {
-    clock_.start();
-    QObject::connect(&timer_, &QTimer::timeout, [this] { pump(); });
-    timer_.start(1);
-  }
-  void pump() {
-    if (const auto bytes = pty.read()) board.receive(*bytes);
-    const auto now = clock_.elapsed();
-    board.advance(std::chrono::milliseconds(now - last_));
-    last_ = now;
-    pty.write(board.takeOutput());
-    if (board.disconnected()) pty.unplug();
-  }
-
-  PseudoTerminal pty;
-  FakeGrbl board;
-
- private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 last_ = 0;
-};
+using testing_support::PumpedBoard;
 
 class PlotterDialogTest : public ::testing::Test {
  protected:
@@ -77,7 +48,7 @@ class PlotterDialogTest : public ::testing::Test {
     return widget;
   }
   bool connectTo(PumpedBoard& board) {
-    dialog->connectPort(QString::fromStdString(board.pty.portPath()));
+    dialog->connectPort(board.portPath());
     return testing_support::waitUntil(
         [&] { return child<QPushButton>("startButton")->isEnabled(); });
   }
@@ -131,7 +102,7 @@ TEST_F(PlotterDialogTest, AsksForTheNextSheetBetweenFiles) {
 TEST_F(PlotterDialogTest, AnUnpluggedPortEndsTheJobAndFreesTheControls) {
   FakeGrbl::Faults faults;
   faults.disconnectAfterLine = 3;
-  PumpedBoard board(faults);
+  PumpedBoard board(std::chrono::milliseconds(2), faults);
   open({writeFile("1.nc", kProgram)});
   ASSERT_TRUE(connectTo(board));
   child<QPushButton>("startButton")->click();
