@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sender/engine/grbl_codes.h"
+#include "sender/engine/plot_time.h"
 
 namespace sender {
 
@@ -140,6 +141,7 @@ void GrblSender::handleAnswer(const Answer& answer) {
   bytesInFlight_ -= sent.bytes;
   if (sent.file && job_) {
     ++job_->answered;
+    job_->estimateLeft -= job_->lineTimes[*sent.file][sent.index];
     job_->answeredFile = *sent.file;
     if (answer.kind == Answer::Kind::Error) {
       const ProgramLine& line = job_->programs[*sent.file].lines[sent.index];
@@ -235,7 +237,11 @@ bool GrblSender::start(std::vector<Program> programs, Mode mode, bool askBetween
     return false;
   }
   Job job;
-  for (const auto& program : programs) job.total += program.lines.size();
+  for (const auto& program : programs) {
+    job.total += program.lines.size();
+    job.lineTimes.push_back(lineDurations(program));
+    for (const auto time : job.lineTimes.back()) job.estimateLeft += time;
+  }
   if (job.total == 0) {
     why = "the files hold no line to send";
     return false;
@@ -508,7 +514,9 @@ void GrblSender::reportProgress() {
   const Job& job = *job_;
   JobProgress progress{job.answered,        job.total,   job.answeredFile,
                        job.programs.size(), job.elapsed, std::nullopt};
-  if (job.answered > 0) {
+  if (job.estimateLeft.count() > 0 || job.answered == job.total) {
+    progress.left = job.estimateLeft;
+  } else if (job.answered > 0) {
     progress.left =
         job.elapsed * static_cast<long>(job.total - job.answered) / static_cast<long>(job.answered);
   }

@@ -40,7 +40,9 @@ struct JobProgress {
   std::size_t file = 0;  // the file being plotted, from 0
   std::size_t files = 0;
   std::chrono::milliseconds elapsed{0};
-  std::optional<std::chrono::milliseconds> left;  // at the pace so far
+  // The estimated plotting time of the lines not answered yet (the controller runs a few lines
+  // behind its answers); at the pace so far when the lines have no estimate.
+  std::optional<std::chrono::milliseconds> left;
 };
 
 enum class Direction { Sent, Received };
@@ -168,6 +170,9 @@ class GrblSender {
     std::size_t answeredFile = 0;
     std::size_t refused = 0;
     std::chrono::milliseconds elapsed{0};
+    // The estimated time of each line (by file), and of the lines not answered yet.
+    std::vector<std::vector<std::chrono::milliseconds>> lineTimes;
+    std::chrono::milliseconds estimateLeft{0};
     JobOutcome endWith = JobOutcome::Done;
     std::string endWhy;
   };

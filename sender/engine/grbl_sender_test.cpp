@@ -21,6 +21,8 @@ struct Recorder : SenderListener {
   std::vector<int> alarms;
 
   void writeToController(std::string_view bytes) override { written += bytes; }
+  void progressChanged(const JobProgress& progress) override { last = progress; }
+  JobProgress last;
   void jobEnded(JobOutcome ended, const std::string& reason) override {
     outcome = ended;
     why = reason;
@@ -148,6 +150,18 @@ TEST_F(SenderTest, CountsCharactersAndSendsOneLineEnd) {
   answerAll();
   EXPECT_EQ(sentCount(), 40u);
   EXPECT_FALSE(recorder.outcome);
+}
+
+TEST_F(SenderTest, TheTimeLeftIsThatOfTheLinesNotAnswered) {
+  greet();
+  // 10 mm at 600 mm/min take a second, 20 mm two; the pen's 1 mm down a tenth.
+  start({programOf("G21 G90 F600\nG1 Z1\nG1 X10\nG1 X30\n")});
+  EXPECT_EQ(recorder.last.left, milliseconds(3100));
+  sender.receive("ok\r\nok\r\nok\r\n");
+  EXPECT_EQ(recorder.last.answered, 3u);
+  EXPECT_EQ(recorder.last.left, milliseconds(2000));
+  sender.receive("ok\r\n");
+  EXPECT_EQ(recorder.last.left, milliseconds(0));
 }
 
 TEST_F(SenderTest, DoneOnlyWhenEveryLineIsAnsweredAndTheMachineIdle) {

@@ -140,6 +140,18 @@ PlotTime estimatePlotTime(const Program& program) {
   return follower.time();
 }
 
+std::vector<std::chrono::milliseconds> lineDurations(const Program& program) {
+  std::vector<std::chrono::milliseconds> durations;
+  durations.reserve(program.lines.size());
+  PenFollower follower;
+  for (const ProgramLine& line : program.lines) {
+    const auto before = follower.time().duration;
+    follower.run(line.text, line.lowersPen, line.raisesPen);
+    durations.push_back(follower.time().duration - before);
+  }
+  return durations;
+}
+
 PlotTime estimatePlotTime(std::string_view bytes, const PenCodeTexts& penCodes) {
   PenFollower follower;
   while (!bytes.empty()) {

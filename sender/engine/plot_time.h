@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sender/engine/program_lines.h"
 
@@ -40,6 +41,8 @@ class PlotClock {
 };
 
 PlotTime estimatePlotTime(const Program& program);
+// The estimated time of each line of the program, in order (their sum is its duration).
+std::vector<std::chrono::milliseconds> lineDurations(const Program& program);
 // The same for a file's bytes as they are (CR LF, LF or CR line ends), where the pen codes tell
 // where the pen goes up and down; no line is refused.
 PlotTime estimatePlotTime(std::string_view bytes, const PenCodeTexts& penCodes);
