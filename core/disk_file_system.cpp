@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kPartialMark = ".partial-";
 
 // The file a write reaches: path itself, or the final target of the links it names.
-fs::path writeTarget(const fs::path& path) {
+fs::path finalTarget(const fs::path& path) {
   fs::path target = path;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info {};
@@ -61,7 +61,7 @@ struct Target {
 // its place, or a write-protected file (no write permission for this user, or no write bit at
 // all, which also stops a user whom permissions do not bind).
 FileStatus findTarget(const fs::path& path, Target& target) {
-  target.path = writeTarget(path);
+  target.path = finalTarget(path);
   struct stat info {};
   if (::stat(target.path.c_str(), &info) != 0) {
     if (errno == ENOENT) return FileStatus::success();
@@ -331,6 +331,8 @@ FileStatus DiskFileSystem::removeFile(const fs::path& path) {
   if (::unlink(path.c_str()) != 0) return FileStatus::failure(errorText(errno));
   return FileStatus::success();
 }
+
+fs::path DiskFileSystem::writeTarget(const fs::path& path) const { return finalTarget(path); }
 
 void DiskFileSystem::removeStaleTemporaries(const fs::path& folder) {
   for (const std::string& name : listFolder(folder)) {

@@ -35,6 +35,7 @@ class DiskFileSystem : public FileSystem {
   std::vector<std::string> listFolder(const std::filesystem::path& folder) const override;
   FileStatus makeFolders(const std::filesystem::path& folder) override;
   FileStatus removeFile(const std::filesystem::path& path) override;
+  std::filesystem::path writeTarget(const std::filesystem::path& path) const override;
   void removeStaleTemporaries(const std::filesystem::path& folder) override;
   TrashOutcome moveToTrash(const std::filesystem::path& path) override;
   std::vector<WriteProblem> completeWrites() override;

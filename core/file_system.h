@@ -107,6 +107,11 @@ class FileSystem {
   // Deletes the file (a link itself, not its target).
   virtual FileStatus removeFile(const std::filesystem::path& path) = 0;
 
+  // The file a write to path reaches: path itself, or the final target of the links it names.
+  virtual std::filesystem::path writeTarget(const std::filesystem::path& path) const {
+    return path;
+  }
+
   // Removes the temporary files that writes killed half-way (kill -9, power loss) left in folder;
   // those of a write still running in another process stay.
   virtual void removeStaleTemporaries(const std::filesystem::path& folder) = 0;

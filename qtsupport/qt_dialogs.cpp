@@ -32,4 +32,17 @@ std::optional<std::string> chooseFileToOpen(QWidget* owner, const QString& title
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
+std::optional<std::string> chooseFileToSave(QWidget* owner, const QString& title,
+                                            const QString& folder, const QString& filter,
+                                            const QString& proposedName) {
+  QFileDialog dialog(owner, title, folder, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
+  if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
 }  // namespace qtsupport

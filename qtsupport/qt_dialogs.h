@@ -26,4 +26,11 @@ std::optional<std::string> chooseFileToOpen(QWidget* owner, const QString& title
                                             const QString& proposedName = {},
                                             const QList<QUrl>& places = {});
 
+// A modal save dialog over owner, with a name field and a "Save" button, starting in folder with
+// the single filter and proposedName in the name field. It does not ask about an existing file:
+// the caller does. The chosen path in the file system's encoding, or nothing when cancelled.
+std::optional<std::string> chooseFileToSave(QWidget* owner, const QString& title,
+                                            const QString& folder, const QString& filter,
+                                            const QString& proposedName);
+
 }  // namespace qtsupport

@@ -180,6 +180,10 @@ class MemoryFileSystem : public core::FileSystem {
     return core::FileStatus::success();
   }
 
+  std::filesystem::path writeTarget(const std::filesystem::path& path) const override {
+    return resolve(path);
+  }
+
   void removeStaleTemporaries(const std::filesystem::path& folder) override {
     cleanedFolders_.push_back(key(folder));
   }

@@ -4,24 +4,26 @@
 #include <QWidget>
 
 #include "editor/engine/field_guides.h"
-#include "editor/engine/stroke_capture.h"
 #include "editor/engine/surface.h"
 
 namespace editor {
 
-// The yellow drawing surface: a 410 x 422 picture shown with the guide lines over it, whose mouse
-// press, move and release go to the stroke capture. Events outside the surface are not seen (Qt
-// keeps sending them to a widget while a button is held; they are dropped here).
+class EditorSession;
+
+// The yellow drawing surface: a 410 x 422 picture shown with the grid, the guide lines and the
+// edited points over it. Its mouse, wheel and keys go to the editor's logic. Events outside the
+// surface are not seen (Qt keeps sending them to a widget while a button is held; they are
+// dropped here), except while the view is being panned.
 class DrawingSurface : public QWidget, public Surface {
   Q_OBJECT
 
  public:
   explicit DrawingSurface(QWidget* parent);
 
-  // The capture that receives the mouse; set once the editor's logic exists.
-  void attachCapture(StrokeCapture& capture) { capture_ = &capture; }
+  // The logic that receives the mouse; set once it exists.
+  void attachSession(EditorSession& session) { session_ = &session; }
   const QImage& picture() const { return picture_; }
-  // Guide lines shown over the picture; they are not part of it.
+  // Shown over the picture; not part of it.
   void setGuides(const FieldGuides& guides);
 
   void drawStroke(Pixel from, Pixel to, Rgb colour) override;
@@ -33,14 +35,22 @@ class DrawingSurface : public QWidget, public Surface {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
-  // The event's position when it lies on the surface.
+  // The event's position when it lies on the surface (anywhere while panning).
   bool onSurface(const QMouseEvent& event, QPoint& position) const;
+  unsigned keyFlags(const QMouseEvent& event) const;
+  void paintGrid(QPainter& painter) const;
+  void paintPoints(QPainter& painter) const;
 
   QImage picture_;
   FieldGuides guides_;
-  StrokeCapture* capture_ = nullptr;
+  EditorSession* session_ = nullptr;
+  bool spaceHeld_ = false;
+  bool panning_ = false;
 };
 
 }  // namespace editor

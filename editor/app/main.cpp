@@ -1,6 +1,7 @@
 // strokesmith: the stroke font editor. "strokesmith [FONT.shom]" opens the window (with that
 // font); "--help" and "--version" answer without a display, before any Qt object exists.
 #include <QApplication>
+#include <QDir>
 #include <iostream>
 
 #include "core/disk_file_system.h"
@@ -34,6 +35,9 @@ int main(int argc, char* argv[]) {
   qtsupport::QtScheduler scheduler;
   editor::QtEditorDialogs dialogs;
   core::DiskFileSystem disk;
+  dialogs.setFontFolders(editor::findFontFolders(
+      disk, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+      QFile::encodeName(QDir::homePath()).toStdString()));
   editor::MainWindow window(scheduler, disk, dialogs);
   dialogs.setOwner(&window);
   window.show();

@@ -1,7 +1,10 @@
 #include "editor/app/main_window.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -13,8 +16,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/number_text.h"
 #include "desktop/program_icon.h"
 #include "editor/app/drawing_surface.h"
+#include "editor/app/font_overview_window.h"
 #include "editor/app/sample_preview.h"
 #include "editor/engine/stroke_simplifier.h"
 #include "qtsupport/qt_text.h"
@@ -73,8 +78,9 @@ MainWindow::MainWindow(core::Scheduler& scheduler, core::FileSystem& files, Edit
           actionButton(this, "clearButton", "Стереть\r\nClear", QRect(145, 215, 105, 30))) {
   setWindowIcon(desktop::programIcon(desktop::kStrokesmithId));
   setFont(windowFont(8, false));
-  // Taller than the original 599 pixels by the sample line below the stored code.
-  setGeometry(10, 10, 768, 700);
+  // Taller than the original 599 pixels by the sample line below the stored code, wider by the
+  // glyph tools right of the field.
+  setGeometry(10, 10, 1000, 700);
 
   characterList_->setObjectName(QStringLiteral("characterList"));
   characterList_->setGeometry(15, 39, 75, 440);
@@ -90,13 +96,17 @@ MainWindow::MainWindow(core::Scheduler& scheduler, core::FileSystem& files, Edit
   codeLabel_->setGeometry(20, 485, 59, 34);
   codeLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+  newFontButton_ =
+      actionButton(this, "newFontButton", "Новый шрифт\r\nNew font", QRect(120, 190, 160, 60));
   buildDrawingField();
   buildFileButtons();
   buildSample();
+  buildGlyphTools();
   session_ = std::make_unique<EditorSession>(
       scheduler, files, dialogs, static_cast<EditorView&>(*this), static_cast<Surface&>(*surface_));
-  surface_->attachCapture(session_->field().capture());
+  surface_->attachSession(*session_);
   connectControls();
+  connectGlyphTools();
   session_->start();
 }
 
@@ -171,12 +181,139 @@ void MainWindow::buildSample() {
   samplePreview_->setGeometry(20, 586, 720, 104);
 }
 
+namespace {
+
+// A small push button of the glyph tools.
+QPushButton* toolButton(QWidget* parent, const char* name, const char* caption,
+                        const QRect& geometry) {
+  auto* button = actionButton(parent, name, caption, geometry);
+  button->setFont(windowFont(8, false));
+  return button;
+}
+
+QLineEdit* numberEntry(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* entry = new QLineEdit(parent);
+  entry->setObjectName(QString::fromLatin1(name));
+  entry->setGeometry(geometry);
+  return entry;
+}
+
+}  // namespace
+
+void MainWindow::buildGlyphTools() {
+  constexpr int kLeft = 750;
+  auto* draw = toolButton(this, "drawToolButton", "Рисовать\r\nDraw", QRect(kLeft, 35, 115, 36));
+  auto* points =
+      toolButton(this, "pointsToolButton", "Точки\r\nPoints", QRect(kLeft + 120, 35, 115, 36));
+  toolGroup_ = new QButtonGroup(this);
+  toolGroup_->setExclusive(true);
+  for (auto* button : {draw, points}) button->setCheckable(true);
+  toolGroup_->addButton(draw, static_cast<int>(FieldTool::Draw));
+  toolGroup_->addButton(points, static_cast<int>(FieldTool::Points));
+  draw->setChecked(true);
+
+  caption(this, QStringLiteral("X"), QRect(kLeft, 80, 12, 20));
+  pointXEntry_ = numberEntry(this, "pointXEntry", QRect(kLeft + 14, 78, 95, 22));
+  caption(this, QStringLiteral("Y"), QRect(kLeft + 120, 80, 12, 20));
+  pointYEntry_ = numberEntry(this, "pointYEntry", QRect(kLeft + 134, 78, 101, 22));
+  toolButton(this, "deletePointButton", "Удалить точку\r\nDelete point",
+             QRect(kLeft, 106, 115, 36));
+  toolButton(this, "deleteStrokeButton", "Удалить штрих\r\nDelete stroke",
+             QRect(kLeft + 120, 106, 115, 36));
+  toolButton(this, "reverseStrokeButton", "Развернуть штрих\r\nReverse stroke",
+             QRect(kLeft, 146, 115, 36));
+  caption(this, qtsupport::caption("Ширина / Advance"), QRect(kLeft + 120, 146, 115, 16));
+  advanceEntry_ = numberEntry(this, "advanceEntry", QRect(kLeft + 120, 162, 115, 22));
+
+  toolButton(this, "zoomOutButton", "−", QRect(kLeft, 200, 36, 30));
+  toolButton(this, "zoomInButton", "+", QRect(kLeft + 40, 200, 36, 30));
+  zoomLabel_ = caption(this, QStringLiteral("100 %"), QRect(kLeft + 80, 206, 40, 20));
+  zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
+  toolButton(this, "zoomHomeButton", "100 %", QRect(kLeft + 125, 200, 50, 30));
+  toolButton(this, "fitGlyphButton", "По глифу\r\nFit glyph", QRect(kLeft + 180, 196, 55, 38));
+
+  caption(this, qtsupport::caption("Сетка / Grid"), QRect(kLeft, 246, 70, 20));
+  gridChoice_ = new QComboBox(this);
+  gridChoice_->setObjectName(QStringLiteral("gridChoice"));
+  gridChoice_->setGeometry(kLeft + 75, 243, 60, 24);
+  gridChoice_->addItem(QStringLiteral("—"), 0.0);
+  for (double step : FieldGrid::kSteps) {
+    gridChoice_->addItem(QString::fromStdString(core::formatReal(step)), step);
+  }
+  snapBox_ = new QCheckBox(qtsupport::caption("Привязка / Snap"), this);
+  snapBox_->setObjectName(QStringLiteral("snapBox"));
+  snapBox_->setGeometry(kLeft + 140, 243, 100, 24);
+
+  toolButton(this, "overviewButton", "Обзор шрифта\r\nFont overview", QRect(kLeft, 285, 235, 36));
+  toolButton(this, "copyGlyphButton", "Копировать\r\nCopy", QRect(kLeft, 325, 115, 36));
+  toolButton(this, "pasteGlyphButton", "Вставить\r\nPaste", QRect(kLeft + 120, 325, 115, 36));
+  toolButton(this, "pasteVariantButton", "Вставить как вариант\r\nPaste as variant",
+             QRect(kLeft, 365, 235, 36));
+
+  overview_ = new FontOverviewWindow(this, [this](std::int64_t code) {
+    session_->chooseCharacter(code);
+    if (session_->selectedCode() == code) setCurrentCharacter(code);
+    overview_->setCurrent(session_->selectedCode());
+  });
+}
+
+void MainWindow::connectGlyphTools() {
+  const auto onClick = [this](const char* name, auto action) {
+    connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+            action);
+  };
+  onClick("deletePointButton", [this] { session_->deletePoint(); });
+  onClick("deleteStrokeButton", [this] { session_->deleteStroke(); });
+  onClick("reverseStrokeButton", [this] { session_->reverseStroke(); });
+  onClick("zoomOutButton", [this] { session_->zoomBy(1 / EditorSession::kWheelZoom); });
+  onClick("zoomInButton", [this] { session_->zoomBy(EditorSession::kWheelZoom); });
+  onClick("zoomHomeButton", [this] { session_->zoomHome(); });
+  onClick("fitGlyphButton", [this] { session_->fitGlyph(); });
+  onClick("copyGlyphButton", [this] { session_->copyGlyph(); });
+  onClick("pasteGlyphButton", [this] { session_->pasteGlyph(); });
+  onClick("pasteVariantButton", [this] { session_->pasteAsVariant(); });
+  onClick("overviewButton", [this] {
+    refreshOverview();
+    overview_->setCurrent(session_->selectedCode());
+    overview_->show();
+    overview_->raise();
+  });
+  connect(toolGroup_, &QButtonGroup::idClicked, this,
+          [this](int id) { session_->setTool(static_cast<FieldTool>(id)); });
+  const auto pointTyped = [this] {
+    session_->pointTyped(qtsupport::toCp1251(pointXEntry_->text()),
+                         qtsupport::toCp1251(pointYEntry_->text()));
+  };
+  connect(pointXEntry_, &QLineEdit::returnPressed, this, pointTyped);
+  connect(pointYEntry_, &QLineEdit::returnPressed, this, pointTyped);
+  connect(advanceEntry_, &QLineEdit::returnPressed, this,
+          [this] { session_->advanceTyped(qtsupport::toCp1251(advanceEntry_->text())); });
+  const auto gridChanged = [this] {
+    session_->setGrid(gridChoice_->currentData().toDouble(), snapBox_->isChecked());
+  };
+  connect(gridChoice_, &QComboBox::currentIndexChanged, this, gridChanged);
+  connect(snapBox_, &QCheckBox::toggled, this, gridChanged);
+}
+
+void MainWindow::refreshOverview() {
+  if (session_ && overview_->isVisible()) overview_->setCells(overviewCells(session_->fontStore()));
+}
+
 void MainWindow::connectControls() {
   connect(chooseFontButton_, &QPushButton::clicked, this, [this] { session_->chooseFont(); });
+  connect(newFontButton_, &QPushButton::clicked, this, [this] { session_->newFont(); });
   connect(overwriteButton_, &QPushButton::clicked, this, [this] { session_->overwrite(); });
-  connect(confirmButton_, &QPushButton::clicked, this, [this] { session_->confirm(); });
-  connect(cancelButton_, &QPushButton::clicked, this, [this] { session_->cancel(); });
-  connect(clearButton_, &QPushButton::clicked, this, [this] { session_->clear(); });
+  // The pressed button hides, and Qt would hand the focus to an edit, whose own undo would then
+  // take Ctrl+Z from the window's: the field takes it instead.
+  const auto thenFocusField = [this](void (EditorSession::*action)()) {
+    return [this, action] {
+      (session_.get()->*action)();
+      surface_->setFocus(Qt::OtherFocusReason);
+    };
+  };
+  connect(confirmButton_, &QPushButton::clicked, this, thenFocusField(&EditorSession::confirm));
+  connect(cancelButton_, &QPushButton::clicked, this, thenFocusField(&EditorSession::cancel));
+  connect(clearButton_, &QPushButton::clicked, this, thenFocusField(&EditorSession::clear));
   connect(saveButton_, &QPushButton::clicked, this, [this] { session_->save(); });
   connect(saveAsButton_, &QPushButton::clicked, this, [this] { session_->saveAs(); });
   connect(undoButton_, &QPushButton::clicked, this, [this] { session_->undo(); });
@@ -214,6 +351,7 @@ void MainWindow::setTitle(const std::string& title) {
 
 void MainWindow::setChooseFontButtonVisible(bool visible) {
   chooseFontButton_->setVisible(visible);
+  newFontButton_->setVisible(visible);
 }
 
 void MainWindow::setCharacterListVisible(bool visible) { characterList_->setVisible(visible); }
@@ -221,12 +359,14 @@ void MainWindow::setCharacterListVisible(bool visible) { characterList_->setVisi
 void MainWindow::setCharacterListEntries(const std::vector<std::string>& entries) {
   characterList_->clear();
   for (const std::string& entry : entries) characterList_->addItem(qtsupport::fromCp1251(entry));
+  refreshOverview();
 }
 
 void MainWindow::setCharacterListEntry(std::int64_t index, const std::string& entry) {
   if (QListWidgetItem* item = characterList_->item(static_cast<int>(index))) {
     item->setText(qtsupport::fromCp1251(entry));
   }
+  refreshOverview();
 }
 
 void MainWindow::setCurrentCharacter(std::int64_t index) {
@@ -245,8 +385,14 @@ void MainWindow::setCodeEditsVisible(bool visible) {
   storedCodeEdit_->setVisible(visible);
 }
 
-void MainWindow::setStoredCodeText(const std::string& text) {
+void MainWindow::setStoredCodeText(const std::string& text, bool editable) {
   storedCodeEdit_->setText(qtsupport::fromCp1251(text));
+  storedCodeEdit_->setReadOnly(!editable);
+}
+
+void MainWindow::setSaveAvailable(bool available) {
+  saveButton_->setEnabled(available);
+  saveAsButton_->setEnabled(available);
 }
 
 void MainWindow::setDrawnCodeText(const std::string& text) {
@@ -270,7 +416,19 @@ void MainWindow::setSizeEntryText(const std::string& text) {
   sizeEntry_->setText(qtsupport::fromCp1251(text));
 }
 
-void MainWindow::setGuides(const FieldGuides& guides) { surface_->setGuides(guides); }
+void MainWindow::setGuides(const FieldGuides& guides) {
+  surface_->setGuides(guides);
+  zoomLabel_->setText(QStringLiteral("%1 %").arg(guides.zoomPercent));
+}
+
+void MainWindow::showSelectedPoint(std::optional<OutlinePoint> point) {
+  pointXEntry_->setText(point ? QString::fromStdString(core::formatReal(point->x)) : QString());
+  pointYEntry_->setText(point ? QString::fromStdString(core::formatReal(point->y)) : QString());
+}
+
+void MainWindow::showAdvance(std::optional<double> advance) {
+  advanceEntry_->setText(advance ? QString::fromStdString(core::formatReal(*advance)) : QString());
+}
 
 void MainWindow::showStoreCounts(std::size_t drawn, std::size_t stored) {
   storeCountsLabel_->setText(

@@ -9,6 +9,9 @@
 #include "editor/engine/editor_session.h"
 #include "editor/engine/editor_view.h"
 
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +21,7 @@ class QPushButton;
 namespace editor {
 
 class DrawingSurface;
+class FontOverviewWindow;
 class SamplePreview;
 
 // The editor's main window: its controls at their fixed places, widget events forwarded to the
@@ -31,6 +35,7 @@ class MainWindow : public QWidget, private EditorView {
 
   EditorSession& session() { return *session_; }
   DrawingSurface& surface() { return *surface_; }
+  FontOverviewWindow& overview() { return *overview_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -39,6 +44,10 @@ class MainWindow : public QWidget, private EditorView {
   void buildDrawingField();
   void buildFileButtons();
   void buildSample();
+  // Right of the field: the tools, the point entries, zoom, grid, the overview and copying.
+  void buildGlyphTools();
+  void connectGlyphTools();
+  void refreshOverview();
   void connectControls();
 
   // EditorView
@@ -49,7 +58,10 @@ class MainWindow : public QWidget, private EditorView {
   void setCharacterListEntry(std::int64_t index, const std::string& entry) override;
   void setCurrentCharacter(std::int64_t index) override;
   void setCodeEditsVisible(bool visible) override;
-  void setStoredCodeText(const std::string& text) override;
+  void setStoredCodeText(const std::string& text, bool editable) override;
+  void setSaveAvailable(bool available) override;
+  void showSelectedPoint(std::optional<OutlinePoint> point) override;
+  void showAdvance(std::optional<double> advance) override;
   void setDrawnCodeText(const std::string& text) override;
   void setCodeLabelText(const std::string& text) override;
   void showActionButtons(StoreState state) override;
@@ -61,6 +73,7 @@ class MainWindow : public QWidget, private EditorView {
   void setUndoAvailable(bool undo, bool redo) override;
 
   QPushButton* chooseFontButton_;
+  QPushButton* newFontButton_ = nullptr;
   QLineEdit* drawnCodeEdit_;
   QLineEdit* storedCodeEdit_;
   QListWidget* characterList_;
@@ -80,6 +93,14 @@ class MainWindow : public QWidget, private EditorView {
   QLineEdit* toleranceEntry_ = nullptr;
   QLineEdit* sampleTextEdit_ = nullptr;
   SamplePreview* samplePreview_ = nullptr;
+  QButtonGroup* toolGroup_ = nullptr;
+  QLineEdit* pointXEntry_ = nullptr;
+  QLineEdit* pointYEntry_ = nullptr;
+  QLineEdit* advanceEntry_ = nullptr;
+  QLabel* zoomLabel_ = nullptr;
+  QComboBox* gridChoice_ = nullptr;
+  QCheckBox* snapBox_ = nullptr;
+  FontOverviewWindow* overview_ = nullptr;
   std::unique_ptr<EditorSession> session_;
 };
 

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/disk_file_system.h"
 #include "core/virtual_clock.h"
 #include "editor/app/drawing_surface.h"
+#include "editor/app/font_overview_window.h"
 #include "editor/app/sample_preview.h"
 #include "editor/engine/test_fakes.h"
 #include "testing/temp_dir.h"
@@ -93,7 +97,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, StartsWithTheControlsInPlaceAndOnlyTheFontButtonShown) {
   EXPECT_EQ(window.windowTitle(), "Strokesmith ");
-  EXPECT_EQ(window.geometry(), QRect(10, 10, 768, 700));
+  EXPECT_EQ(window.geometry(), QRect(10, 10, 1000, 700));
   EXPECT_EQ(window.font().family(), "MS Sans Serif");
   struct Control {
     const char* name;
@@ -232,12 +236,12 @@ TEST_F(MainWindowTest, ChosenGlyphIsRedrawnInBlue) {
   EXPECT_EQ(child<QLabel>("codeLabel")->text(), "65");
   EXPECT_EQ(child<QLineEdit>("sizeEntry")->text(), "10");
   EXPECT_EQ(child<QLineEdit>("storedCodeEdit")->text(), "G0 X1 Y2 Z4|G1 Z0|G1 X3 Y2|G0 Z4|");
-  // The stroke runs from (10, 176) to (30, 176), 5 pixels wide.
+  // The stroke runs from (10, 180) to (30, 180), 5 pixels wide, where the capture puts Y 2.
   for (QPoint p :
-       {QPoint(10, 176), QPoint(20, 176), QPoint(30, 176), QPoint(20, 174), QPoint(20, 178)}) {
+       {QPoint(10, 180), QPoint(20, 180), QPoint(30, 180), QPoint(20, 178), QPoint(20, 182)}) {
     EXPECT_EQ(pixel(p.x(), p.y()), kBlue) << p.x() << "," << p.y();
   }
-  for (QPoint p : {QPoint(20, 171), QPoint(20, 181), QPoint(36, 176), QPoint(100, 100)}) {
+  for (QPoint p : {QPoint(20, 175), QPoint(20, 185), QPoint(36, 180), QPoint(100, 100)}) {
     EXPECT_EQ(pixel(p.x(), p.y()), kYellow) << p.x() << "," << p.y();
   }
 }
@@ -275,8 +279,7 @@ TEST_F(MainWindowTest, RightButtonAndModifiersDoNotDraw) {
   };
   const Case cases[] = {
       {"right", Qt::RightButton, {}, "G0 X5 Y15 Z4|G1 Z0|G0 Z4|"},
-      {"middle", Qt::MiddleButton, {}, "G0 X5 Y15 Z4|G1 Z0|G0 Z4|"},
-      {"left with Shift", Qt::LeftButton, Qt::ShiftModifier, "G0 X5 Y15 Z4|G1 Z0|G1 X5 Y15|G0 Z4|"},
+      {"middle: pans the view", Qt::MiddleButton, {}, ""},
       {"left with Ctrl", Qt::LeftButton, Qt::ControlModifier,
        "G0 X5 Y15 Z4|G1 Z0|G1 X5 Y15|G0 Z4|"},
       {"left with Alt", Qt::LeftButton, Qt::AltModifier, "G0 X5 Y15 Z4|G1 Z0|G1 X5 Y15|G0 Z4|"},
@@ -294,6 +297,7 @@ TEST_F(MainWindowTest, RightButtonAndModifiersDoNotDraw) {
     EXPECT_EQ(drawnCode(), c.expected);
     EXPECT_EQ(pixel(70, 50), kYellow);
     EXPECT_EQ(pixel(90, 70), kYellow);
+    window.session().zoomHome();
   }
 }
 
@@ -387,6 +391,96 @@ TEST_F(MainWindowTest, SavedFontDiffersOnlyInTheChangedLine) {
   expected.insert(line67, "G0 X10 Y0 Z4|G1 Z0|G1 X15 Y5|G0 Z4|G0 X25 Y0 Z4|");
   EXPECT_EQ(disk.readBytes(saved), expected);
   EXPECT_EQ(disk.readBytes(fontPath), fixtureFont());  // the opened file is untouched
+}
+
+// The key goes to the widget that has the focus, as the window system delivers it.
+void pressKeys(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, key, modifiers);
+}
+
+TEST_F(MainWindowTest, CtrlZRightAfterConfirmTakesBackTheStore) {
+  openFontAndChoose(66);
+  const std::string before = window.session().fontStore().line(66);
+  QTest::mouseClick(button("overwriteButton"), Qt::LeftButton);
+  hover(QPoint(200, 200));
+  QTest::mouseClick(&surface(), Qt::LeftButton, {}, QPoint(200, 200));
+  button("confirmButton")->setFocus();  // as the click on it leaves it
+  QTest::mouseClick(button("confirmButton"), Qt::LeftButton);
+  EXPECT_NE(window.session().fontStore().line(66), before);
+  pressKeys(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window.session().fontStore().line(66), before);
+}
+
+TEST_F(MainWindowTest, SaveIsOffUntilAFontIsOpen) {
+  EXPECT_FALSE(button("saveButton")->isEnabled());
+  EXPECT_FALSE(button("saveAsButton")->isEnabled());
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.saveDialogs, 0);
+  openFontAndChoose(65);
+  EXPECT_TRUE(button("saveButton")->isEnabled());
+  EXPECT_TRUE(button("saveAsButton")->isEnabled());
+}
+
+// In the points tool a press picks the nearest point and a drag moves it; Ctrl with the wheel
+// zooms about the cursor, and the field shows the glyph at the new zoom.
+TEST_F(MainWindowTest, PointsAreDraggedOnTheFieldAtAnyZoom) {
+  openFontAndChoose(65);  // 'A': (1, 2) to (3, 2)
+  QTest::mouseClick(button("pointsToolButton"), Qt::LeftButton);
+  send(QEvent::MouseButtonPress, {11, 181}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(child<QLineEdit>("pointXEntry")->text(), "1");
+  EXPECT_EQ(child<QLineEdit>("pointYEntry")->text(), "2");
+  send(QEvent::MouseMove, {31, 151}, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {31, 151}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(window.session().fontStore().line(65), "G0 X3 Y5 Z4|G1 Z0|G1 X3 Y2|G0 Z4|");
+  EXPECT_EQ(pixel(30, 165), kBlue);
+  EXPECT_EQ(pixel(20, 180), kYellow);
+
+  QWheelEvent wheel(QPointF(30, 180), surface().mapToGlobal(QPointF(30, 180)), {}, {0, 120},
+                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&surface(), &wheel);
+  EXPECT_EQ(child<QLabel>("zoomLabel")->text(), "125 %");
+  // (3, 2) stays under the cursor; (3, 5) is 37.5 pixels above it now.
+  EXPECT_EQ(pixel(30, 180), kBlue);
+  EXPECT_EQ(pixel(30, 143), kBlue);
+  EXPECT_EQ(pixel(30, 135), kYellow);
+
+  // Typed coordinates move the selected point.
+  send(QEvent::MouseButtonPress, {30, 180}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {30, 180}, Qt::LeftButton, Qt::NoButton);
+  auto* x = child<QLineEdit>("pointXEntry");
+  x->selectAll();
+  QTest::keyClicks(x, "7");
+  QTest::keyClick(x, Qt::Key_Return);
+  EXPECT_EQ(window.session().fontStore().line(65), "G0 X3 Y5 Z4|G1 Z0|G1 X7 Y2|G0 Z4|");
+}
+
+TEST_F(MainWindowTest, DrawnPointsSnapToTheGrid) {
+  openFontAndChoose(67);
+  auto* grid = window.findChild<QComboBox*>(QStringLiteral("gridChoice"));
+  ASSERT_NE(grid, nullptr);
+  grid->setCurrentIndex(grid->findText(QStringLiteral("1")));
+  window.findChild<QCheckBox*>(QStringLiteral("snapBox"))->setChecked(true);
+  hover(QPoint(123, 57));
+  QTest::mouseClick(&surface(), Qt::LeftButton, {}, QPoint(123, 57));
+  EXPECT_EQ(drawnCode(), "G0 X12 Y14 Z4|G1 Z0|G1 X12 Y14|G0 Z4|");
+  EXPECT_EQ(pixel(120, 60), kRed);
+}
+
+TEST_F(MainWindowTest, TheOverviewShowsEveryCharacterAndAClickChoosesOne) {
+  openFontAndChoose(65);
+  QTest::mouseClick(button("overviewButton"), Qt::LeftButton);
+  FontOverviewWindow& overview = window.overview();
+  EXPECT_TRUE(overview.isVisible());
+  ASSERT_EQ(overview.cells().size(), 256u);
+  EXPECT_FALSE(overview.cells()[65].empty);
+  EXPECT_TRUE(overview.cells()[67].empty);
+  const auto centre = overview.cellCentre(66);
+  ASSERT_TRUE(centre);
+  QTest::mouseClick(overview.widget(), Qt::LeftButton, {}, *centre);
+  EXPECT_EQ(window.session().selectedCode(), 66);
+  EXPECT_EQ(child<QListWidget>("characterList")->currentRow(), 66);
 }
 
 }  // namespace

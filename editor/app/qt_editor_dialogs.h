@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "editor/engine/editor_dialogs.h"
+#include "editor/engine/font_folders.h"
 
 namespace editor {
 
@@ -12,16 +13,16 @@ class QtEditorDialogs : public EditorDialogs {
  public:
   // The window that owns the boxes and dialogs (may be set after construction).
   void setOwner(QWidget* owner) { owner_ = owner; }
+  // Where the open dialog starts and where its "Shipped fonts" button leads.
+  void setFontFolders(FontFolders folders) { folders_ = std::move(folders); }
 
   Answer showMessage(std::string_view text, std::string_view title, Buttons buttons) override;
   std::optional<std::string> chooseFontToOpen() override;
   std::optional<std::string> chooseFontToSave(const std::string& proposedPath) override;
 
  private:
-  std::optional<std::string> choosePath(const char* title, const QString& folder,
-                                        const QString& proposedName);
-
   QWidget* owner_ = nullptr;
+  FontFolders folders_{".", std::nullopt};
 };
 
 }  // namespace editor

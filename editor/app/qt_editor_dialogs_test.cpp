@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "testing/modal_widget.h"
@@ -63,6 +65,18 @@ TEST(QtEditorDialogsTest, MessageBoxHasNoIconAndTheAskedButtons) {
     EXPECT_EQ(dialogs.showMessage("x", "", Buttons::SaveDiscardCancel), answer);
     EXPECT_EQ(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
   }
+  for (const auto& [button, answer] :
+       {std::pair{QMessageBox::Yes, Answer::Yes}, std::pair{QMessageBox::No, Answer::No},
+        std::pair{QMessageBox::Cancel, Answer::Cancel}}) {
+    whenModalShown([&, button = button](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      buttons = box->standardButtons();
+      box->button(button)->click();
+    });
+    EXPECT_EQ(dialogs.showMessage("x", "", Buttons::YesNoCancel), answer);
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  }
 }
 
 TEST(QtEditorDialogsTest, FileDialogsAcceptATypedNameThatDoesNotExist) {
@@ -75,13 +89,20 @@ TEST(QtEditorDialogsTest, FileDialogsAcceptATypedNameThatDoesNotExist) {
     QString title;
     QStringList filters;
     QStringList selected;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    bool asksBeforeReplacing = true;
+    QString acceptLabel;
   } seen;
   const auto acceptTyped = [&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->selectedFiles()};
+    seen = {dialog->windowTitle(),
+            dialog->nameFilters(),
+            dialog->selectedFiles(),
+            dialog->acceptMode(),
+            !dialog->testOption(QFileDialog::DontConfirmOverwrite),
+            dialog->labelText(QFileDialog::Accept)};
     EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
-    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
     dialog->selectFile(typed);
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Open button does
   };
@@ -90,16 +111,47 @@ TEST(QtEditorDialogsTest, FileDialogsAcceptATypedNameThatDoesNotExist) {
   EXPECT_EQ(dialogs.chooseFontToOpen(), typed.toStdString());
   EXPECT_EQ(seen.title, "открыть");
   EXPECT_EQ(seen.filters, QStringList{".shom (*.shom)"});
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
 
-  // The save dialog proposes the font's own name in its own folder.
+  // The save dialog proposes the font's own name in its own folder; the editor asks before it
+  // replaces another file, so the dialog does not.
   whenModalShown(acceptTyped);
   EXPECT_EQ(dialogs.chooseFontToSave((dir / "tiny.shom").string()), typed.toStdString());
   EXPECT_EQ(seen.title, " Save");
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+  EXPECT_FALSE(seen.asksBeforeReplacing);
+  EXPECT_EQ(seen.acceptLabel, "Save");
   ASSERT_EQ(seen.selected.size(), 1);
   EXPECT_EQ(seen.selected[0], QString::fromStdString((dir / "tiny.shom").string()));
 
   whenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
   EXPECT_EQ(dialogs.chooseFontToSave("font.shom"), std::nullopt);
+}
+
+// The open dialog starts in the user's fonts; the shipped ones are a button's click away.
+TEST(QtEditorDialogsTest, OpenDialogStartsInTheUsersFontsAndReachesTheShippedOnes) {
+  testing_support::TempDir own;
+  testing_support::TempDir shipped;
+  const std::string font = (shipped / "script.shom").string();
+  { std::ofstream(font) << "G1 Z0|\r\n"; }
+  QWidget owner;
+  QtEditorDialogs dialogs;
+  dialogs.setOwner(&owner);
+  dialogs.setFontFolders({own.path(), shipped.path()});
+  QString startedIn;
+  whenModalShown([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    startedIn = dialog->directory().absolutePath();
+    auto* button = dialog->findChild<QPushButton*>(QStringLiteral("shippedFontsButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Шрифты программы / Shipped fonts");
+    button->click();
+    dialog->selectFile(QStringLiteral("script.shom"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_EQ(dialogs.chooseFontToOpen(), font);
+  EXPECT_EQ(startedIn, QString::fromStdString(own.path().string()));
 }
 
 }  // namespace

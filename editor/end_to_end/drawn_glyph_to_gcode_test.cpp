@@ -140,5 +140,52 @@ TEST(DrawnGlyphToGcodeTest, ADrawnGlyphIsSpacedLikeAnImportedOne) {
   EXPECT_NE(withImported.find("G0  X15 Y380 Z4 \r\n"), std::string::npos) << withImported;
 }
 
+// Points edited on the field in the points tool (a point dragged with the grid's snapping, a
+// point inserted with Ctrl on a segment, the advance typed), saved and written by the writer.
+TEST(DrawnGlyphToGcodeTest, AnEditedGlyphIsWrittenAsEdited) {
+  testing_support::MemoryFileSystem files;
+  std::vector<std::string> lines(256);
+  lines[0] = "Test font";
+  lines['I'] = "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G0 Z4|G0 X4 Y0 Z4|";
+  const std::filesystem::path fontPath = "/fonts/font.shom";
+  files.addFile(fontPath, core::GlyphTable(lines).text());
+
+  EditorBench editor(files);
+  EditorSession& session = editor.session;
+  ASSERT_TRUE(session.openFont(fontPath.string()));
+  session.chooseCharacter('I');
+  session.setTool(FieldTool::Points);
+  session.setGrid(0.5, true);
+  // The top point (2, 10), at pixel (20, 100), dragged to (5, 8).
+  session.fieldPress(MouseButton::Left, 21, 101, kLeftButton);
+  session.fieldMove(40, 110, kLeftButton);
+  session.fieldMove(51, 121, kLeftButton);
+  session.fieldRelease(51, 121, 0);
+  // A point in the middle of the stroke, pulled to the left.
+  session.fieldPress(MouseButton::Left, 35, 160, kLeftButton | kControlKey);
+  session.fieldMove(10, 160, kLeftButton | kControlKey);
+  session.fieldRelease(10, 160, 0);
+  session.advanceTyped("7");
+  ASSERT_TRUE(session.save());
+  EXPECT_EQ(core::GlyphTable::fromBytes(*files.file(fontPath)).line('I'),
+            "G0 X2 Y0 Z4|G1 Z0|G1 X1 Y4|G1 X5 Y8|G0 Z4|G0 X7 Y0 Z4|");
+
+  // The writer draws the edited strokes and starts the next 'I' at the typed advance.
+  const std::string written = writerOutput(*files.file(fontPath), "II");
+  EXPECT_EQ(written,
+            "G0  X2 Y380 Z4 \r\n"
+            "G1  Z1 \r\n"
+            "G1  X1 Y384 \r\n"
+            "G1  X5 Y388 \r\n"
+            "G0  Z4 \r\n"
+            "G0  X7 Y380 Z4 \r\n"
+            "G0  X9 Y380 Z4 \r\n"
+            "G1  Z1 \r\n"
+            "G1  X8 Y384 \r\n"
+            "G1  X12 Y388 \r\n"
+            "G0  Z4 \r\n"
+            "G0  X14 Y380 Z4 \r\n");
+}
+
 }  // namespace
 }  // namespace editor

@@ -13,8 +13,12 @@ namespace editor {
 // Windows-1251), so a font with megabyte lines never makes the list measure them.
 inline constexpr std::size_t kLongestListEntry = 64;
 
-// Entry code of the list for its line: a defined glyph shows as its character (code taken
-// modulo 256; code 0 gives an empty entry), any other line as the line followed by a space.
+// A text of more than longest bytes cut to longest, its last byte "..." (0x85 in Windows-1251).
+std::string cutShort(const std::string& text, std::size_t longest);
+
+// Entry code of the list for its line: a defined glyph shows as its character (code 0 gives an
+// empty entry), or past line 255 as variant k + 1 of character n for line 256 k + n ("A, variant
+// 2"); any other line as the line followed by a space.
 std::string characterListEntry(std::int64_t code, const std::string& line);
 
 // One list entry per font line, in order.

@@ -9,9 +9,9 @@ DrawingField::DrawingField(Surface& surface, CaptureListener& captureListener,
                            DrawingFieldListener& listener)
     : surface_(surface),
       listener_(listener),
-      capture_(surface, captureListener),
+      capture_(surface, captureListener, mapping_, grid_),
       redraw_(
-          surface, [this] { return sizeEntry_; },
+          surface, mapping_, [this] { return sizeEntry_; },
           [this](const core::FormulaFailure& failure) { listener_.formulaFailed(failure); }) {}
 
 void DrawingField::showField(const core::Value& value) {
@@ -32,20 +32,28 @@ void DrawingField::setSizeEntry(const core::Value& value) {
 }  // namespace editor
 
 namespace editor {
-namespace {
-
-// The surface pixel the capture turned into this glyph point (the inverse of glyphX, glyphY).
-Pixel capturePixel(const GlyphPoint& point) {
-  return {static_cast<std::int16_t>(core::roundHalfEven(point.x * 10)),
-          static_cast<std::int16_t>(core::roundHalfEven((20 - point.y) * 10))};
-}
-
-}  // namespace
 
 void DrawingField::drawDrawing(std::string_view drawing) {
   GlyphPoint pen;
   for (const GlyphPoint& point : readGlyphPoints(drawing)) {
-    if (point.draws) surface_.drawStroke(capturePixel(pen), capturePixel(point), kCaptureInk);
+    if (point.draws) {
+      surface_.drawStroke(mapping_.pixel(pen.x, pen.y), mapping_.pixel(point.x, point.y),
+                          kCaptureInk);
+    }
+    pen = point;
+  }
+  surface_.scheduleRepaint();
+}
+
+void DrawingField::drawStoredGlyph(std::string_view line) {
+  // The size entry counts ten per unit of the mapping, as the redraw reads it.
+  const double scale = core::parseReal(sizeEntry_) / FieldMapping::kUnitPixels;
+  GlyphPoint pen;
+  for (const GlyphPoint& point : readGlyphPoints(line)) {
+    if (point.draws) {
+      surface_.drawStroke(mapping_.pixel(pen.x * scale, pen.y * scale),
+                          mapping_.pixel(point.x * scale, point.y * scale), kRedrawInk);
+    }
     pen = point;
   }
   surface_.scheduleRepaint();

@@ -5,6 +5,8 @@
 
 #include "core/formula.h"
 #include "core/value.h"
+#include "editor/engine/field_grid.h"
+#include "editor/engine/field_mapping.h"
 #include "editor/engine/glyph_redraw.h"
 #include "editor/engine/stroke_capture.h"
 #include "editor/engine/surface.h"
@@ -41,6 +43,15 @@ class DrawingField {
   // Draws a drawn glyph code in red where the capture put its strokes, and repaints; capture
   // and redraw keep their state.
   void drawDrawing(std::string_view drawing);
+  // Draws a whole stored glyph in blue at once, scaled by the size entry as the redraw scales
+  // it, without touching the redraw's state; repaints.
+  void drawStoredGlyph(std::string_view line);
+
+  // The mapping and grid that capture, redraw and point editing share.
+  FieldMapping& mapping() { return mapping_; }
+  const FieldMapping& mapping() const { return mapping_; }
+  FieldGrid& grid() { return grid_; }
+  const FieldGrid& grid() const { return grid_; }
 
   StrokeCapture& capture() { return capture_; }
   const GlyphRedraw& redraw() const { return redraw_; }
@@ -52,6 +63,8 @@ class DrawingField {
   DrawingFieldListener& listener_;
   // State.
   std::string sizeEntry_ = kInitialSizeEntry;
+  FieldMapping mapping_;
+  FieldGrid grid_;
   StrokeCapture capture_;
   GlyphRedraw redraw_;
 };

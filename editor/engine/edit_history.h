@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace editor {
@@ -13,9 +15,11 @@ struct GlyphEdit {
   std::int64_t code = 0;
   std::string drawingBefore;
   std::string drawingAfter;
-  // Both set for a store, neither otherwise.
+  // Both set for an edit of the font (a store, a point edit, a paste), neither otherwise.
   std::optional<std::string> lineBefore;
   std::optional<std::string> lineAfter;
+  // The font's line count before and after, when the edit grew it (a variant past its end).
+  std::optional<std::pair<std::size_t, std::size_t>> lineCounts;
 };
 
 // The session's undo and redo lists. Recording a new edit drops what was undone.

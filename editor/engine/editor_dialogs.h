@@ -6,8 +6,8 @@
 
 namespace editor {
 
-enum class Buttons { Ok, OkCancel, SaveDiscardCancel };
-enum class Answer { Ok, Cancel, Save, Discard };
+enum class Buttons { Ok, OkCancel, SaveDiscardCancel, YesNoCancel };
+enum class Answer { Ok, Cancel, Save, Discard, Yes, No };
 
 // The editor's questions to the user: modal message boxes without icon and the two file
 // dialogs. The window answers them with Qt, tests answer them in code. Texts are UTF-8 with
@@ -19,8 +19,9 @@ class EditorDialogs {
   virtual Answer showMessage(std::string_view text, std::string_view title, Buttons buttons) = 0;
   // The open dialog "открыть": the chosen path, or nothing when cancelled.
   virtual std::optional<std::string> chooseFontToOpen() = 0;
-  // The save dialog " Save" proposing proposedPath (a file name, or a path whose folder the
-  // dialog opens): the chosen path, or nothing.
+  // The save dialog " Save" (a save dialog with a name field and a "Save" button that does not
+  // ask about existing files itself) proposing proposedPath (a file name, or a path whose folder
+  // the dialog opens): the chosen path, or nothing.
   virtual std::optional<std::string> chooseFontToSave(const std::string& proposedPath) = 0;
 };
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <tuple>
 
+#include "core/number_text.h"
 #include "core/virtual_clock.h"
 #include "editor/engine/test_fakes.h"
 #include "testing/memory_file_system.h"
@@ -160,7 +164,7 @@ TEST_F(EditorSessionTest, ChoosingACharacterShowsItAndRedrawsItInBlue) {
   EXPECT_FALSE(session.walker().isRunning());
   const Rgb blue = kRedrawInk;
   EXPECT_EQ(surface.strokes,
-            (std::vector<Stroke>{{{10, 176}, {10, 176}, blue}, {{10, 176}, {30, 176}, blue}}));
+            (std::vector<Stroke>{{{10, 180}, {10, 180}, blue}, {{10, 180}, {30, 180}, blue}}));
 }
 
 TEST_F(EditorSessionTest, ChoosingAnEmptyLineDrawsNothingButShowsTheCode) {
@@ -180,9 +184,9 @@ TEST_F(EditorSessionTest, TypingIntoStoredCodeDuringTheWalkIsDrawnFromTheNextTic
   clock.runUntilIdle(100);
   // Command 1 of the new text lowers the pen at the first glyph's travel point, command 2
   // draws, and the final empty command leaves a dot where the lowered pen stands.
-  EXPECT_EQ(surface.strokes, (std::vector<Stroke>{{{10, 176}, {10, 176}, kRedrawInk},
-                                                  {{10, 176}, {50, 196}, kRedrawInk},
-                                                  {{50, 196}, {50, 196}, kRedrawInk}}));
+  EXPECT_EQ(surface.strokes, (std::vector<Stroke>{{{10, 180}, {10, 180}, kRedrawInk},
+                                                  {{10, 180}, {50, 200}, kRedrawInk},
+                                                  {{50, 200}, {50, 200}, kRedrawInk}}));
 }
 
 TEST_F(EditorSessionTest, DrawnGlyphReplacesTheLineAndIsSavedAtClose) {
@@ -259,6 +263,103 @@ TEST_F(EditorSessionTest, SaveAnyTimeClearsTheMarkAndSaveAsProposesTheFontsName)
   EXPECT_EQ(view.title, "copy.shom - Strokesmith");
   EXPECT_TRUE(session.close());  // nothing unsaved: no question
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Save As onto another font that exists asks first: Cancel keeps both files as they were.
+TEST_F(EditorSessionTest, SaveAsOntoAnotherExistingFileAsksBeforeReplacingIt) {
+  const fs::path neighbour = folder / "neighbour.shom";
+  files.addFile(neighbour, "G1 Z0|\r\n");
+  openFont(fontPath);
+  session.chooseCharacter(66);
+  session.overwrite();
+  session.drawnCodeEdited("x");
+  session.confirm();
+  const std::string fontBefore = *files.file(fontPath);
+
+  dialogs.savePaths = {neighbour.string()};
+  dialogs.answers = {Answer::Cancel};
+  EXPECT_FALSE(session.saveAs());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find(neighbour.string()), std::string::npos);
+  EXPECT_EQ(dialogs.messages[0].buttons, Buttons::OkCancel);
+  EXPECT_EQ(files.file(neighbour), "G1 Z0|\r\n");
+  EXPECT_EQ(files.file(fontPath), fontBefore);
+  EXPECT_EQ(view.title, "*tiny.shom - Strokesmith");
+
+  dialogs.savePaths = {neighbour.string()};
+  dialogs.answers = {Answer::Ok};
+  EXPECT_TRUE(session.saveAs());
+  EXPECT_EQ(core::GlyphTable::fromBytes(*files.file(neighbour)).line(66), "x");
+  EXPECT_EQ(view.title, "neighbour.shom - Strokesmith");
+
+  // Its own file and a new name are written without a question.
+  dialogs.messages.clear();
+  dialogs.savePaths = {neighbour.string(), (folder / "new.shom").string()};
+  EXPECT_TRUE(session.saveAs());
+  EXPECT_TRUE(session.saveAs());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(EditorSessionTest, SaveAsksToStoreADrawingThatIsNotStored) {
+  struct Case {
+    Answer answer;
+    bool written;
+    const char* savedLine;  // line 66 in the file afterwards
+  };
+  const Case cases[] = {
+      {Answer::Yes, true, "G0 X1 Y1 Z4|"},  // stored, then saved
+      {Answer::No, true, "B"},              // saved without it; the drawing stays
+      {Answer::Cancel, false, "B"},
+  };
+  const std::string original = *files.file(fontPath);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    files.addFile(fontPath, original);
+    ASSERT_TRUE(session.openFont(fontPath.string()));
+    session.chooseCharacter(66);
+    session.drawnCodeEdited("G0 X1 Y1 Z4|");
+    dialogs.messages.clear();
+    const int writes = files.writeCount();
+    dialogs.answers = {c.answer};
+    EXPECT_EQ(session.save(), c.written);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, kStoreBeforeSavingQuestion);
+    EXPECT_EQ(dialogs.messages[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(files.writeCount(), writes + (c.written ? 1 : 0));
+    EXPECT_EQ(core::GlyphTable::fromBytes(*files.file(fontPath)).line(66), c.savedLine);
+    EXPECT_EQ(session.store().hasUnstoredDrawing(), c.answer != Answer::Yes);
+    if (session.store().hasUnstoredDrawing()) {
+      dialogs.answers = {Answer::Ok};  // discard it before the next case
+      session.chooseCharacter(65);
+    }
+  }
+}
+
+TEST_F(EditorSessionTest, SaveIsOffAndWritesNothingWhileNoFontIsOpen) {
+  EXPECT_FALSE(view.saveAvailable);
+  EXPECT_FALSE(session.save());
+  EXPECT_FALSE(session.saveAs());
+  EXPECT_EQ(dialogs.saveDialogs, 0);
+  EXPECT_EQ(files.writeCount(), 0);
+  openFont(fontPath);
+  EXPECT_TRUE(view.saveAvailable);
+}
+
+// A line of megabytes is walked in the field and shown cut, read-only, in the stored-code edit.
+TEST_F(EditorSessionTest, AHugeLineIsShownCutAndWalkedToItsEnd) {
+  std::string line = "G0 X0 Y1 Z4|G1 Z0|";
+  for (int i = 1; i < 20000; ++i) line += "G1 X" + std::to_string(i % 40) + " Y1|";
+  files.addFile(fontPath, "\r\n" + line + "\r\n");
+  openFont(fontPath);
+  session.chooseCharacter(1);
+  EXPECT_EQ(session.storedCode(), line);
+  EXPECT_FALSE(view.storedCodeEditable);
+  EXPECT_EQ(view.storedCode, line.substr(0, kLongestShownCode - 1) + "\x85");
+  clock.runUntilIdle(30000);
+  EXPECT_FALSE(session.walker().isRunning());
+  EXPECT_EQ(surface.strokes.back().to, (Pixel{390, 190}));
+  session.chooseCharacter(0);
+  EXPECT_TRUE(view.storedCodeEditable);
 }
 
 TEST_F(EditorSessionTest, ChoosingAnotherCharacterAsksBeforeTheDrawingGoes) {
@@ -366,9 +467,13 @@ TEST_F(EditorSessionTest, GuidesShowTheFontsHeightsAndTheGlyphsAdvance) {
   files.addFile(path, bytes);
   openFont(path);
   session.chooseCharacter('x');
-  EXPECT_EQ(view.guides, (FieldGuides{200, 60, 110, 60}));
+  const auto guideLines = [this] {
+    return std::tuple(view.guides.baselineRow, view.guides.capHeightRow, view.guides.xHeightRow,
+                      view.guides.advanceColumn);
+  };
+  EXPECT_EQ(guideLines(), std::tuple(200, 60, 110, 60));
   session.chooseCharacter('a');  // empty: no advance
-  EXPECT_EQ(view.guides, (FieldGuides{200, 60, 110, std::nullopt}));
+  EXPECT_EQ(guideLines(), std::tuple(200, 60, 110, std::optional<int>()));
   StrokeCapture& capture = session.field().capture();
   capture.move(20, 200, 0);
   capture.press(MouseButton::Left, 20, 200, kLeftButton);
@@ -457,6 +562,273 @@ TEST_F(EditorSessionTest, SizeEntryShowsTheValueAsText) {
   EXPECT_EQ(view.sizeEntry, "10");
   session.field().setSizeEntry(core::Value(0.1));
   EXPECT_EQ(view.sizeEntry, "0.1");
+}
+
+}  // namespace
+}  // namespace editor
+
+namespace editor {
+namespace {
+
+// A font of a few characters for the field's tools: 'A' an L-shaped stroke.
+class FieldToolsTest : public EditorSessionTest {
+ protected:
+  void SetUp() override {
+    fontPath = folder / "tiny.shom";
+    std::vector<std::string> lines(70);
+    lines['A'] = kGlyphA;
+    files.addFile(fontPath, core::GlyphTable(lines).text());
+    session.start();
+    ASSERT_TRUE(session.openFont(fontPath.string()));
+    clock.advanceBy(milliseconds(1000));
+    session.chooseCharacter('A');
+    clock.runUntilIdle(100);
+    session.setTool(FieldTool::Points);
+  }
+  // Presses at a pixel, moves to another and releases there: a click when both are the same.
+  void dragOnField(int x, int y, int toX, int toY, unsigned flags = 0) {
+    session.fieldPress(MouseButton::Left, x, y, kLeftButton | flags);
+    if (toX != x || toY != y) session.fieldMove(toX, toY, kLeftButton | flags);
+    session.fieldRelease(toX, toY, flags);
+  }
+  static constexpr const char* kGlyphA =
+      "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G1 X10 Y10|G0 Z4|G0 X12 Y0 Z4|";
+};
+
+// Every edit rewrites the glyph in the drawing field's forms, goes into the history and comes
+// back with undo and redo.
+TEST_F(FieldToolsTest, EachPointEditRewritesTheGlyphAndUndoesAndRedoes) {
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"drag a point", [this] { dragOnField(20, 100, 40, 80); },
+       "G0 X2 Y0 Z4|G1 Z0|G1 X4 Y12|G1 X10 Y10|G0 Z4|G0 X12 Y0 Z4|"},
+      {"type its coordinates",
+       [this] {
+         dragOnField(100, 100, 100, 100);
+         session.pointTyped("9.5", "-2");
+       },
+       "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G1 X9.5 Y-2|G0 Z4|G0 X12 Y0 Z4|"},
+      {"delete a point",
+       [this] {
+         dragOnField(20, 100, 20, 100);
+         session.deletePoint();
+       },
+       "G0 X2 Y0 Z4|G1 Z0|G1 X10 Y10|G0 Z4|G0 X12 Y0 Z4|"},
+      {"insert a point", [this] { dragOnField(20, 150, 20, 150, kControlKey); },
+       "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y5|G1 X2 Y10|G1 X10 Y10|G0 Z4|G0 X12 Y0 Z4|"},
+      {"delete the stroke",
+       [this] {
+         dragOnField(20, 200, 20, 200);
+         session.deleteStroke();
+       },
+       "G0 X12 Y0 Z4|"},
+      {"reverse the stroke",
+       [this] {
+         dragOnField(20, 200, 20, 200);
+         session.reverseStroke();
+       },
+       "G0 X10 Y10 Z4|G1 Z0|G1 X2 Y10|G1 X2 Y0|G0 Z4|G0 X12 Y0 Z4|"},
+      {"type the advance", [this] { session.advanceTyped("14.5"); },
+       "G0 X2 Y0 Z4|G1 Z0|G1 X2 Y10|G1 X10 Y10|G0 Z4|G0 X14.5 Y0 Z4|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.edit();
+    EXPECT_EQ(session.fontStore().line('A'), c.after);
+    EXPECT_EQ(session.storedCode(), c.after);
+    EXPECT_EQ(view.title, "*tiny.shom - Strokesmith");
+    EXPECT_TRUE(view.undoAvailable.first);
+    session.undo();
+    EXPECT_EQ(session.fontStore().line('A'), kGlyphA);
+    EXPECT_EQ(view.title, "tiny.shom - Strokesmith");
+    session.redo();
+    EXPECT_EQ(session.fontStore().line('A'), c.after);
+    session.undo();
+    clock.runUntilIdle(100);
+  }
+}
+
+// A drag is one edit however many moves it takes; the field shows the glyph as it goes, where the
+// capture would store the point under the cursor, at the zoom and pan of the moment.
+TEST_F(FieldToolsTest, ADragIsOneEditShownAsItGoesAtAnyZoom) {
+  session.fieldWheel(4, 20, 100, kControlKey);  // zoom in about the point (2, 10)
+  const FieldMapping& mapping = session.field().mapping();
+  EXPECT_NEAR(mapping.zoom, std::pow(EditorSession::kWheelZoom, 4), 1e-12);
+  EXPECT_EQ(mapping.pixel(2, 10), (Pixel{20, 100}));
+  session.fieldPress(MouseButton::Left, 20, 100, kLeftButton);
+  session.fieldMove(30, 90, kLeftButton);
+  session.fieldMove(60, 80, kLeftButton);
+  EXPECT_EQ(session.fontStore().line('A'), kGlyphA);  // not stored while dragging
+  ASSERT_TRUE(view.selectedPoint);
+  EXPECT_NEAR(view.selectedPoint->x, mapping.glyphX(60), 1e-9);
+  EXPECT_NEAR(view.selectedPoint->y, mapping.glyphY(80), 1e-9);
+  EXPECT_EQ(view.guides.selectedPoint, (Pixel{60, 80}));
+  // The blue glyph: a dot where the pen goes down at (2, 0), then the segment to the point.
+  ASSERT_GE(surface.strokes.size(), 2u);
+  EXPECT_EQ(surface.strokes[1], (Stroke{mapping.pixel(2, 0), {60, 80}, kRedrawInk}));
+  session.fieldRelease(60, 80, 0);
+  EXPECT_EQ(session.fontStore().line('A'), session.points().line());
+  session.undo();
+  EXPECT_EQ(session.fontStore().line('A'), kGlyphA);
+  EXPECT_FALSE(view.undoAvailable.first);
+}
+
+TEST_F(FieldToolsTest, TypedCoordinatesThatAreNoNumbersOrHugeAreRefused) {
+  dragOnField(100, 100, 100, 100);
+  const char* refused[][2] = {{"abc", "1"},   {"1", ""},    {"1e9", "0"}, {"1", "-10000.5"},
+                              {"1e400", "0"}, {"nan", "0"}, {"1,5", "2"}};
+  for (const auto& typed : refused) {
+    SCOPED_TRACE(std::string(typed[0]) + " / " + typed[1]);
+    dialogs.messages.clear();
+    view.selectedPoint.reset();
+    session.pointTyped(typed[0], typed[1]);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, kBadCoordinateMessage);
+    EXPECT_EQ(view.selectedPoint, (OutlinePoint{10, 10}));  // the entries show the point again
+  }
+  dialogs.messages.clear();
+  session.advanceTyped("x12");
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(view.advance, 12);
+  EXPECT_EQ(session.fontStore().line('A'), kGlyphA);
+  EXPECT_FALSE(view.undoAvailable.first);
+  session.pointTyped("-10000", "10000");  // the limits themselves are fine
+  EXPECT_EQ(session.points().selectedPoint(), (OutlinePoint{-10000, 10000}));
+}
+
+TEST_F(FieldToolsTest, ZoomPanFitAndHome) {
+  const FieldMapping home;
+  session.fieldWheel(-2, 0, 0, 0);  // pans down
+  EXPECT_EQ(session.field().mapping().originY, 200 - 80);
+  session.fieldWheel(1, 0, 0, kShiftKey);  // sideways
+  EXPECT_EQ(session.field().mapping().originX, 40);
+  session.fieldPress(MouseButton::Middle, 100, 100, kMiddleButton);
+  session.fieldMove(130, 90, kMiddleButton);
+  session.fieldRelease(130, 90, 0);
+  EXPECT_EQ(session.field().mapping(), (FieldMapping{1, 70, 110}));
+  session.fieldPress(MouseButton::Left, 100, 100, kLeftButton | kSpaceKey);
+  session.fieldMove(90, 100, kLeftButton | kSpaceKey);
+  session.fieldRelease(90, 100, kSpaceKey);
+  EXPECT_EQ(session.field().mapping(), (FieldMapping{1, 60, 110}));
+  EXPECT_EQ(session.fontStore().line('A'), kGlyphA);  // panning edits nothing
+
+  session.fitGlyph();
+  const FieldMapping fitted = session.field().mapping();
+  // The glyph box from 0 to 12 wide and 0 to 10 high fills the field with room around it.
+  EXPECT_GT(fitted.zoom, 2.5);
+  EXPECT_GE(fitted.column(0), 0);
+  EXPECT_LE(fitted.column(12), kSurfaceWidth);
+  EXPECT_GE(fitted.row(10), 0);
+  EXPECT_LE(fitted.row(0), kSurfaceHeight);
+  EXPECT_EQ(view.guides.zoomPercent, core::roundHalfEven(fitted.zoom * 100));
+  session.zoomHome();
+  EXPECT_EQ(session.field().mapping(), home);
+  EXPECT_EQ(view.guides.zoomPercent, 100);
+}
+
+// A glyph reaching left of X 0 or far below the baseline is shown whole when chosen.
+TEST_F(FieldToolsTest, AGlyphOutsideTheViewIsFittedWhenChosen) {
+  session.fieldWheel(3, 0, 0, 0);
+  const FieldMapping panned = session.field().mapping();
+  session.chooseCharacter('B');  // empty: the view stays
+  EXPECT_EQ(session.field().mapping(), panned);
+  session.zoomHome();
+  session.pasteGlyph();  // nothing copied yet
+  EXPECT_EQ(dialogs.messages.back().text, kNothingCopiedMessage);
+  // 'j' of a script font: a descender left of X 0.
+  std::vector<std::string> lines(256);
+  lines['j'] = "G0 X3 Y5 Z4|G1 Z0|G1 X3 Y-6|G1 X-2 Y-8|G0 Z4|G0 X5 Y0 Z4|";
+  files.addFile(folder / "script.shom", core::GlyphTable(lines).text());
+  ASSERT_TRUE(session.openFont((folder / "script.shom").string()));
+  session.chooseCharacter('j');
+  const FieldMapping& fitted = session.field().mapping();
+  EXPECT_GE(fitted.column(-2), 0);
+  EXPECT_LE(fitted.row(-8), kSurfaceHeight);
+  clock.runUntilIdle(100);
+  EXPECT_EQ(surface.strokes.back().to, fitted.pixel(-2, -8));
+}
+
+TEST_F(FieldToolsTest, CopyPasteOntoACodeAndAsNewVariants) {
+  session.copyGlyph();
+  session.chooseCharacter('B');
+  session.pasteGlyph();
+  EXPECT_EQ(session.fontStore().line('B'), kGlyphA);
+  EXPECT_EQ(view.characterList['B'], "B");
+  session.undo();
+  EXPECT_EQ(session.fontStore().line('B'), "");
+  session.redo();
+
+  // Variants of 'A': the font of 70 lines grows to hold line 256 + 65, then 512 + 65.
+  session.chooseCharacter('A');
+  session.pasteAsVariant();
+  EXPECT_EQ(session.fontStore().lineCount(), 256u + 'A' + 1);
+  EXPECT_EQ(session.fontStore().line(256 + 'A'), kGlyphA);
+  EXPECT_EQ(session.selectedCode(), 256 + 'A');
+  EXPECT_EQ(view.currentCharacter, 256 + 'A');
+  EXPECT_EQ(view.characterList[256 + 'A'], "A, variant 2");
+  session.chooseCharacter('A');
+  session.pasteAsVariant();
+  EXPECT_EQ(session.fontStore().line(512 + 'A'), kGlyphA);
+  EXPECT_EQ(view.characterList[512 + 'A'], "A, variant 3");
+  session.undo();
+  session.undo();
+  EXPECT_EQ(session.fontStore().lineCount(), 70u);
+  EXPECT_EQ(view.characterList.size(), 70u);
+  session.redo();
+  EXPECT_EQ(session.fontStore().line(256 + 'A'), kGlyphA);
+
+  // Pasting onto a code past the font's end is refused: the font does not grow by it.
+  session.chooseCharacter(400);
+  dialogs.messages.clear();
+  session.pasteGlyph();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, kPastTheFontsEndMessage);
+  EXPECT_EQ(session.fontStore().lineCount(), 256u + 'A' + 1);
+}
+
+TEST_F(EditorSessionTest, ANewFontHas256EmptyLinesAndSaveAsksWhere) {
+  session.newFont();
+  EXPECT_EQ(session.fontStore().lineCount(), 256u);
+  EXPECT_EQ(view.characterList.size(), 256u);
+  EXPECT_FALSE(view.chooseFontButtonVisible);
+  EXPECT_TRUE(view.saveAvailable);
+  EXPECT_EQ(view.title, "new font - Strokesmith");
+  session.chooseCharacter('I');
+  session.overwrite();
+  session.drawnCodeEdited("G0 X1 Y0 Z4|G1 Z0|G1 X1 Y9|G0 Z4|");
+  session.confirm();
+  EXPECT_EQ(view.title, "*new font - Strokesmith");
+  dialogs.savePaths = {(folder / "mine.shom").string()};
+  EXPECT_TRUE(session.save());
+  EXPECT_EQ(dialogs.proposedSavePaths, (std::vector<std::string>{"font.shom"}));
+  const auto saved = core::GlyphTable::fromBytes(*files.file(folder / "mine.shom"));
+  EXPECT_EQ(saved.lineCount(), 256u);
+  EXPECT_EQ(saved.line('I'), "G0 X1 Y0 Z4|G1 Z0|G1 X1 Y9|G0 Z4|");
+  EXPECT_EQ(view.title, "mine.shom - Strokesmith");
+}
+
+// A font whose lines past 255 are damaged opens; they list as lines and only whole glyphs count
+// as variants.
+TEST_F(EditorSessionTest, AFontWithDamagedLinesPast255Opens) {
+  std::vector<std::string> lines(600);
+  lines['A'] = "G0 X1 Y1 Z4|G1 Z0|G1 X2 Y2|G0 Z4|";
+  lines[256 + 'A'] = "G0 X1 Y1 Z4|G1 Z0|G1 X2";  // cut off
+  lines[512 + 'A'] = std::string("\x01\x02garbage|", 10);
+  files.addFile(fontPath, core::GlyphTable(lines).text());
+  openFont(fontPath);
+  clock.advanceBy(milliseconds(1000));
+  EXPECT_EQ(view.characterList[256 + 'A'], "G0 X1 Y1 Z4|G1 Z0|G1 X2 ");
+  session.chooseCharacter(256 + 'A');
+  clock.runUntilIdle(100);
+  session.copyGlyph();
+  session.chooseCharacter('A');
+  session.pasteAsVariant();  // line 256 + 65 holds no glyph: the copy goes there
+  EXPECT_EQ(session.fontStore().line(256 + 'A'), "G0 X1 Y1 Z4|G1 Z0|G1 X2");
+  EXPECT_EQ(session.fontStore().lineCount(), 600u);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/engine/field_guides.h"
+#include "editor/engine/glyph_outline.h"
 #include "editor/engine/glyph_store.h"
 #include "editor/engine/sample_line.h"
 
@@ -25,7 +27,8 @@ class EditorView {
   virtual void setCurrentCharacter(std::int64_t index) = 0;
   // drawnCodeEdit and storedCodeEdit together.
   virtual void setCodeEditsVisible(bool visible) = 0;
-  virtual void setStoredCodeText(const std::string& text) = 0;
+  // A line too long to edit shows cut and read-only.
+  virtual void setStoredCodeText(const std::string& text, bool editable) = 0;
   virtual void setDrawnCodeText(const std::string& text) = 0;
   virtual void setCodeLabelText(const std::string& text) = 0;
   // Overwrite in Ready; Confirm, Cancel and Clear in Overwriting; none in Hidden.
@@ -35,6 +38,12 @@ class EditorView {
   virtual void setGuides(const FieldGuides& guides) = 0;
   // The last store: commands drawn and commands stored.
   virtual void showStoreCounts(std::size_t drawn, std::size_t stored) = 0;
+  // The selected point's coordinates in the entries (empty without one) and the glyph's
+  // advance (empty for a glyph without any X).
+  virtual void showSelectedPoint(std::optional<OutlinePoint> point) = 0;
+  virtual void showAdvance(std::optional<double> advance) = 0;
+  // Save and Save As: only while a font is open.
+  virtual void setSaveAvailable(bool available) = 0;
   // Whether there is an edit to undo and one to redo.
   virtual void setUndoAvailable(bool undo, bool redo) = 0;
   // The sample text as the writer draws it with the font as edited.

@@ -13,6 +13,17 @@ std::string writeFailedMessage(const std::string& path, const std::string& reaso
          path + "\r\n(" + reason + ")\r\nOK - choose another file, Cancel - go back to editing.";
 }
 
+std::string replaceQuestion(const std::string& path) {
+  return "Файл\r\n" + path +
+         "\r\nуже есть. Заменить его?\r\n"
+         "The file\r\n" +
+         path + "\r\nexists already. Replace it?";
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+  return path.parent_path().empty() ? "." : path.parent_path();
+}
+
 std::string emptyFontMessage(const std::string& path) {
   return "В шрифте нет ни одной строки, а файл\r\n" + path +
          "\r\nне пуст. Заменить его пустым файлом?\r\n"
@@ -23,10 +34,19 @@ std::string emptyFontMessage(const std::string& path) {
 }  // namespace
 
 void FontDocument::opened(std::filesystem::path path, const core::GlyphTable& font) {
-  // A save of this font killed half-way left its temporary file beside it.
-  files_.removeStaleTemporaries(path.parent_path().empty() ? "." : path.parent_path());
+  // A save of this font killed half-way left its temporary file beside it, or beside the file
+  // its link names.
+  files_.removeStaleTemporaries(folderOf(path));
+  const std::filesystem::path target = files_.writeTarget(path);
+  if (folderOf(target) != folderOf(path)) files_.removeStaleTemporaries(folderOf(target));
   path_ = std::move(path);
   savedLines_ = font.lines();
+}
+
+void FontDocument::started(const core::GlyphTable& font) {
+  path_.reset();
+  savedLines_ = font.lines();
+  started_ = true;
 }
 
 bool FontDocument::save(const core::GlyphTable& font) {
@@ -42,6 +62,11 @@ bool FontDocument::saveAs(const core::GlyphTable& font) {
 
 bool FontDocument::writeTo(std::filesystem::path path, const core::GlyphTable& font) {
   for (;;) {
+    // Another font chosen in the dialog is not replaced without asking.
+    if ((!path_ || path.lexically_normal() != path_->lexically_normal()) && files_.isFile(path) &&
+        dialogs_.showMessage(replaceQuestion(path.string()), "", Buttons::OkCancel) != Answer::Ok) {
+      return false;
+    }
     if (font.lineCount() == 0 && !files_.readBytes(path).value_or("").empty() &&
         dialogs_.showMessage(emptyFontMessage(path.string()), "", Buttons::OkCancel) !=
             Answer::Ok) {
@@ -63,8 +88,9 @@ bool FontDocument::writeTo(std::filesystem::path path, const core::GlyphTable& f
 }
 
 std::string FontDocument::title(const core::GlyphTable& font) const {
-  if (!path_) return kProgramTitle;
-  return (isModified(font) ? "*" : "") + path_->filename().string() + " - Strokesmith";
+  if (!path_ && !started_) return kProgramTitle;
+  const std::string name = path_ ? path_->filename().string() : "new font";
+  return (isModified(font) ? "*" : "") + name + " - Strokesmith";
 }
 
 }  // namespace editor

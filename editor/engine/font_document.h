@@ -24,6 +24,8 @@ class FontDocument {
   // The store was loaded from path; that content counts as saved. The temporary files of saves
   // killed half-way in its folder are removed.
   void opened(std::filesystem::path path, const core::GlyphTable& font);
+  // A new font in memory, not yet in any file: Save asks where it goes.
+  void started(const core::GlyphTable& font);
   // The store differs from what was last opened or saved.
   bool isModified(const core::GlyphTable& font) const { return font.lines() != savedLines_; }
 
@@ -32,8 +34,8 @@ class FontDocument {
   // To a file chosen in the save dialog, which proposes the font's own name. True when written.
   [[nodiscard]] bool saveAs(const core::GlyphTable& font);
 
-  // "name.shom - Strokesmith", with a leading "*" while modified; the bare program title
-  // before a font is opened.
+  // "name.shom - Strokesmith", with a leading "*" while modified ("new font" for a font not yet
+  // saved); the bare program title before a font is opened.
   std::string title(const core::GlyphTable& font) const;
   const std::optional<std::filesystem::path>& path() const { return path_; }
 
@@ -48,6 +50,7 @@ class FontDocument {
   // State.
   std::optional<std::filesystem::path> path_;
   std::vector<std::string> savedLines_;
+  bool started_ = false;
 };
 
 }  // namespace editor

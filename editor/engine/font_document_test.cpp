@@ -27,6 +27,14 @@ class FontDocumentTest : public ::testing::Test {
   FontDocument document{files, dialogs};
 };
 
+// A save through a link writes its temporary beside the link's target: that folder is cleaned.
+TEST_F(FontDocumentTest, CleansTheFolderOfALinkedFontsTarget) {
+  files.addFile("/data/fonts/real.shom", "G1 Z0|\r\n");
+  files.addLink("/home/user/linked.shom", "/data/fonts/real.shom");
+  document.opened("/home/user/linked.shom", font);
+  EXPECT_EQ(files.cleanedFolders(), (std::vector<std::string>{"/home/user", "/data/fonts"}));
+}
+
 TEST_F(FontDocumentTest, TitleNamesTheFileAndMarksUnsavedChanges) {
   EXPECT_EQ(document.title(font), "Strokesmith ");
   document.opened(folder / "tiny.shom", font);

@@ -62,12 +62,49 @@ TEST(GlyphMetricsTest, TrailingTravelRepeatsTheLeftMarginOnTheRight) {
 }
 
 TEST(GlyphMetricsTest, GuidesSitWhereTheCaptureMapsGlyphUnits) {
-  const FieldGuides guides = fieldGuides(FontMetrics{14.7, 9.8}, 15.4);
+  const FieldMapping home;
+  const FieldGrid noGrid;
+  const FieldGuides guides =
+      fieldGuides(FontMetrics{14.7, 9.8}, 15.4, home, noGrid, nullptr, std::nullopt);
   EXPECT_EQ(guides.baselineRow, 200);
   EXPECT_EQ(guides.capHeightRow, 53);
   EXPECT_EQ(guides.xHeightRow, 102);
   EXPECT_EQ(guides.advanceColumn, 154);
-  EXPECT_EQ(fieldGuides(FontMetrics{}, std::nullopt), FieldGuides{});
+  EXPECT_EQ(guides.gridSpacing, 0);
+  EXPECT_EQ(fieldGuides(FontMetrics{}, std::nullopt, home, noGrid, nullptr, std::nullopt),
+            FieldGuides{});
+
+  // Zoomed in four times about the origin shifted right and down: the same lines, farther apart.
+  const FieldMapping zoomed{4, 30, 300};
+  const FieldGuides far =
+      fieldGuides(FontMetrics{14.7, 9.8}, 15.4, zoomed, noGrid, nullptr, std::nullopt);
+  EXPECT_EQ(far.baselineRow, 300);
+  EXPECT_EQ(far.capHeightRow, 300 - 588);
+  EXPECT_EQ(far.advanceColumn, 30 + 616);
+  EXPECT_EQ(far.zoomPercent, 400);
+}
+
+// The grid shows only once its lines are far enough apart; the edited outline's points show with
+// the stroke starts apart and the selected one marked.
+TEST(GlyphMetricsTest, GridAndPointsShowWhereTheMappingPutsThem) {
+  struct Case {
+    double zoom;
+    double step;
+    double spacing;
+  };
+  const Case cases[] = {{1, 0.1, 0}, {1, 0.5, 0}, {1, 1, 10}, {2, 0.5, 10}, {8, 0.1, 8}, {1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.zoom << " " << c.step);
+    const FieldGuides guides = fieldGuides({}, std::nullopt, FieldMapping{c.zoom, 0, 200},
+                                           FieldGrid{c.step, false}, nullptr, std::nullopt);
+    EXPECT_DOUBLE_EQ(guides.gridSpacing, c.spacing);
+  }
+  const GlyphOutline outline = readOutline("G0 X1 Y2 Z4|G1 Z0|G1 X3 Y2|G1 X3 Y0|G0 Z4|");
+  const FieldGuides guides =
+      fieldGuides({}, std::nullopt, FieldMapping{}, FieldGrid{}, &outline, PointRef{0, 2});
+  EXPECT_EQ(guides.strokeStarts, (std::vector<Pixel>{{10, 180}}));
+  EXPECT_EQ(guides.points, (std::vector<Pixel>{{30, 180}, {30, 200}}));
+  EXPECT_EQ(guides.selectedPoint, (Pixel{30, 200}));
 }
 
 }  // namespace

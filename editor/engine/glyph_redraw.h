@@ -7,6 +7,7 @@
 
 #include "core/formula.h"
 #include "core/glyph_line_reader.h"
+#include "editor/engine/field_mapping.h"
 #include "editor/engine/surface.h"
 
 namespace editor {
@@ -22,13 +23,14 @@ struct RedrawPen {
 };
 
 // Draws stored glyph commands in blue: the editor's reader scales them by the size entry and
-// every pen-lowered move becomes a blue stroke. Reader and pen are never reset, so a glyph
+// every pen-lowered move becomes a blue stroke where the field's mapping puts the point (size 10
+// draws a glyph unit where the capture records it). Reader and pen are never reset, so a glyph
 // continues from where the previous one ended.
 class GlyphRedraw {
  public:
   // sizeEntry gives the size entry's current text; it is read at every coordinate token.
   // onFormulaFailure receives the message of a row formula that could not be evaluated.
-  GlyphRedraw(Surface& surface, std::function<std::string()> sizeEntry,
+  GlyphRedraw(Surface& surface, const FieldMapping& mapping, std::function<std::string()> sizeEntry,
               std::function<void(const core::FormulaFailure&)> onFormulaFailure);
 
   // Reads one command and draws what its pen step implies.
@@ -55,6 +57,7 @@ class GlyphRedraw {
 
   // Constant after construction.
   Surface& surface_;
+  const FieldMapping& mapping_;
   std::function<std::string()> sizeEntry_;
   std::function<void(const core::FormulaFailure&)> onFormulaFailure_;
   // State.

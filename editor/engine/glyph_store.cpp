@@ -38,7 +38,7 @@ void GlyphStore::endOpenStroke() {
 
 void GlyphStore::recordDrawingChange(std::string before, std::string after) {
   if (code_ < 0 || before == after) return;
-  listener_.edited(GlyphEdit{code_, std::move(before), std::move(after), {}, {}});
+  listener_.edited(GlyphEdit{code_, std::move(before), std::move(after), {}, {}, {}});
 }
 
 void GlyphStore::characterChosen(std::int64_t code) {
@@ -56,7 +56,10 @@ void GlyphStore::overwrite() {
 }
 
 void GlyphStore::confirm() {
-  if (state_ != StoreState::Overwriting) return;
+  if (state_ == StoreState::Overwriting) storeDrawing();
+}
+
+void GlyphStore::storeDrawing() {
   if (shownCode_.empty()) {
     dialogs_.showMessage(kEmptyFieldMessage, kEmptyFieldTitle, Buttons::Ok);
     return;
@@ -69,7 +72,7 @@ void GlyphStore::confirm() {
                          : shownCode_;
   const std::size_t commandsAfter = commandCount(line);
   if (fontStore_.replaceLine(code_, line)) {
-    listener_.edited(GlyphEdit{code_, shownCode_, "", lineBefore, std::move(line)});
+    listener_.edited(GlyphEdit{code_, shownCode_, "", lineBefore, std::move(line), {}});
     listener_.glyphStored(commandCount(shownCode_), commandsAfter);
   }
   clearFieldAndCode();

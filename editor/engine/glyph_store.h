@@ -56,6 +56,8 @@ class GlyphStore {
   // travel to its advance; typed text as it is) (when it is a line of the store), then clears and
   // hides. An empty text only shows the empty-field message.
   void confirm();
+  // Stores the drawing as confirm does, in any state (Save asks for it).
+  void storeDrawing();
   // Hidden, then clear field and code; nothing is stored.
   void cancel();
   // Clear field and code; the state stays.

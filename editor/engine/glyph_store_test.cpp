@@ -42,7 +42,7 @@ class GlyphStoreTest : public ::testing::Test {
   RecordingFieldListener fieldListener;
   DrawingField field{surface, unused, fieldListener};
   core::VirtualClock clock;
-  GlyphWalker walker{clock, [] { return std::string("A|B|C|"); }, [](const std::string&) {}};
+  GlyphWalker walker{clock, [](const std::string&) {}};
   ScriptedDialogs dialogs;
   RecordingStoreListener listener;
   GlyphStore store{fontStore, field, walker, dialogs, listener};
@@ -199,7 +199,7 @@ TEST_F(GlyphStoreTest, EveryStrokeClearAndStoreIsOneEdit) {
   const std::string dot = "G0 X1 Y1 Z4|G1 Z0|G1 X1 Y1|G0 Z4|";
   ASSERT_EQ(listener.edits.size(), 6u);
   const auto drawing = [](std::int64_t code, std::string before, std::string after) {
-    return GlyphEdit{code, std::move(before), std::move(after), {}, {}};
+    return GlyphEdit{code, std::move(before), std::move(after), {}, {}, {}};
   };
   const GlyphEdit expected[] = {
       drawing(1, "", first),
@@ -208,7 +208,7 @@ TEST_F(GlyphStoreTest, EveryStrokeClearAndStoreIsOneEdit) {
       // The zero-length first segment goes; the ink spans X 1 to 6, so the advance is 7.
       {1, third, "", "one",
        "G0 X1 Y2 Z4|G1 Z0|G1 X3 Y2|G0 Z4|G0 X5 Y5 Z4|G1 Z0|G1 X5 Y5|"
-       "G0 X6 Y6 Z4|G1 Z0|G1 X6 Y6|G0 Z4|G0 X7 Y0 Z4|"},
+       "G0 X6 Y6 Z4|G1 Z0|G1 X6 Y6|G0 Z4|G0 X7 Y0 Z4|", {}},
       drawing(2, "", dot),
       drawing(2, dot, ""),
   };

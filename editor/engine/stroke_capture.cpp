@@ -26,9 +26,10 @@ int pressCode(MouseButton button) {
   return kTrackCode;
 }
 
-// Exactly one button and nothing else gives its code; anything else tracks.
+// Exactly one button and nothing else gives its code; anything else tracks. Shift only lets
+// the point off the grid.
 int moveCode(unsigned keyFlags) {
-  switch (keyFlags) {
+  switch (keyFlags & ~unsigned{kShiftKey}) {
     case kLeftButton:
       return 0;
     case kRightButton:
@@ -42,13 +43,9 @@ int moveCode(unsigned keyFlags) {
 
 }  // namespace
 
-double glyphX(int x) { return x / 10.0; }
-
-// Written as the field's formula ((y - 2y) / 10) + 20, step by step in double.
-double glyphY(int y) { return ((y - 2.0 * y) / 10.0) + 20.0; }
-
-StrokeCapture::StrokeCapture(Surface& surface, CaptureListener& listener)
-    : surface_(surface), listener_(listener) {}
+StrokeCapture::StrokeCapture(Surface& surface, CaptureListener& listener,
+                             const FieldMapping& mapping, const FieldGrid& grid)
+    : surface_(surface), listener_(listener), mapping_(mapping), grid_(grid) {}
 
 void StrokeCapture::press(MouseButton button, int x, int y, unsigned keyFlags) {
   record(x, y, keyFlags);
@@ -72,7 +69,10 @@ void StrokeCapture::release(int x, int y, unsigned keyFlags) {
 }
 
 void StrokeCapture::record(int x, int y, unsigned keyFlags) {
-  mouse_ = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+  const bool offGrid = (keyFlags & kShiftKey) != 0;
+  mouseX_ = grid_.snapped(mapping_.glyphX(x), offGrid);
+  mouseY_ = grid_.snapped(mapping_.glyphY(y), offGrid);
+  mouse_ = mapping_.pixel(mouseX_, mouseY_);
   keyFlags_ = keyFlags;
 }
 
@@ -91,8 +91,8 @@ void StrokeCapture::decideStep(int code) {
 }
 
 void StrokeCapture::deliverAtMouse(const char* commandTemplate) {
-  listener_.commandDrawn(core::fillTemplate(
-      commandTemplate, {core::Value(glyphX(mouse_.x)), core::Value(glyphY(mouse_.y))}));
+  listener_.commandDrawn(
+      core::fillTemplate(commandTemplate, {core::Value(mouseX_), core::Value(mouseY_)}));
 }
 
 }  // namespace editor

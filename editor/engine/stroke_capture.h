@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/engine/field_grid.h"
+#include "editor/engine/field_mapping.h"
 #include "editor/engine/surface.h"
 
 namespace editor {
@@ -15,15 +17,12 @@ enum KeyFlag : unsigned {
   kControlKey = 0x08,
   kMiddleButton = 0x10,
   kAltKey = 0x20,
+  kSpaceKey = 0x40,  // held on the field: a drag pans
 };
 
 enum class MouseButton { Left, Right, Middle };
 
 enum class StrokeMode { Track, Draw };
-
-// Glyph units of a surface pixel: ten pixels per unit, Y upward and 0 at row 200.
-double glyphX(int x);
-double glyphY(int y);
 
 class CaptureListener {
  public:
@@ -33,10 +32,13 @@ class CaptureListener {
 };
 
 // Turns mouse press, move and release on the surface into glyph commands and red strokes.
-// The state lives as long as the field and is never reset.
+// The mouse position becomes glyph units through the field's mapping, on the grid when snapping
+// (Shift bypasses it); the red strokes go where those units lie. The state lives as long as the
+// field and is never reset.
 class StrokeCapture {
  public:
-  StrokeCapture(Surface& surface, CaptureListener& listener);
+  StrokeCapture(Surface& surface, CaptureListener& listener, const FieldMapping& mapping,
+                const FieldGrid& grid);
 
   // Delivers the travel and pen-lowering commands, decides the step for the button and leaves
   // a red dot at the end point (without asking for a repaint).
@@ -58,7 +60,12 @@ class StrokeCapture {
   // Constant after construction.
   Surface& surface_;
   CaptureListener& listener_;
-  // The mouse record: the last mouse message the surface received.
+  const FieldMapping& mapping_;
+  const FieldGrid& grid_;
+  // The mouse record: the last mouse message the surface received, as the glyph point it gives
+  // and the pixel where that point lies.
+  double mouseX_ = 0;
+  double mouseY_ = 0;
   Pixel mouse_;
   unsigned keyFlags_ = 0;
   // Capture state.

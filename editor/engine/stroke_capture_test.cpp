@@ -13,7 +13,7 @@ using testing::RecordingSurface;
 using testing::Stroke;
 using Commands = std::vector<std::string>;
 
-TEST(GlyphUnitsTest, PixelsBecomeTenthsWithYUpwardFromRow200) {
+TEST(GlyphUnitsTest, AtHomePixelsBecomeTenthsWithYUpwardFromRow200) {
   struct Case {
     int x, y;
     const char* glyphX;
@@ -23,15 +23,13 @@ TEST(GlyphUnitsTest, PixelsBecomeTenthsWithYUpwardFromRow200) {
       {0, 0, "0", "20"},            // top-left corner
       {409, 421, "40.9", "-22.1"},  // bottom-right corner
       {100, 200, "10", "0"},        // the glyph origin
-      {123, 57, "12.3", "14.3"},
-      {1, 1, "0.1", "19.9"},
-      // (203 - 406) / 10 is -20.3 in double, a hair below it; 15 digits keep that.
-      {7, 203, "0.7", "-0.300000000000001"},
+      {123, 57, "12.3", "14.3"},   {1, 1, "0.1", "19.9"}, {7, 203, "0.7", "-0.3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "pixel (" << c.x << ", " << c.y << ")");
-    EXPECT_EQ(core::formatReal(glyphX(c.x)), c.glyphX);
-    EXPECT_EQ(core::formatReal(glyphY(c.y)), c.glyphY);
+    const FieldMapping home;
+    EXPECT_EQ(core::formatReal(home.glyphX(c.x)), c.glyphX);
+    EXPECT_EQ(core::formatReal(home.glyphY(c.y)), c.glyphY);
   }
 }
 
@@ -42,7 +40,9 @@ class StrokeCaptureTest : public ::testing::Test {
 
   RecordingSurface surface;
   RecordingCommands listener;
-  StrokeCapture capture{surface, listener};
+  FieldMapping mapping;
+  FieldGrid grid;
+  StrokeCapture capture{surface, listener, mapping, grid};
 };
 
 TEST_F(StrokeCaptureTest, LeftDragGivesTravelLowerDrawsAndRaise) {
@@ -74,7 +74,7 @@ TEST_F(StrokeCaptureTest, RightOrMiddleClickAfterHoverOnlyTravelsAndPutsDotAtLas
   for (MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
     RecordingSurface freshSurface;
     RecordingCommands freshListener;
-    StrokeCapture fresh(freshSurface, freshListener);
+    StrokeCapture fresh(freshSurface, freshListener, mapping, grid);
     const unsigned flag = button == MouseButton::Right ? kRightButton : kMiddleButton;
     fresh.move(40, 30, 0);
     fresh.press(button, 40, 30, flag);
@@ -107,7 +107,6 @@ TEST_F(StrokeCaptureTest, DragsWithOtherButtonsOrModifiersDrawNothing) {
   const Case cases[] = {
       {"right button", MouseButton::Right, kRightButton},
       {"middle button", MouseButton::Middle, kMiddleButton},
-      {"left with Shift", MouseButton::Left, kLeftButton | kShiftKey},
       {"left with Ctrl", MouseButton::Left, kLeftButton | kControlKey},
       {"left with Alt", MouseButton::Left, kLeftButton | kAltKey},
       {"left and right", MouseButton::Left, kLeftButton | kRightButton},
@@ -116,7 +115,7 @@ TEST_F(StrokeCaptureTest, DragsWithOtherButtonsOrModifiersDrawNothing) {
     SCOPED_TRACE(c.name);
     RecordingSurface freshSurface;
     RecordingCommands freshListener;
-    StrokeCapture fresh(freshSurface, freshListener);
+    StrokeCapture fresh(freshSurface, freshListener, mapping, grid);
     fresh.move(30, 40, 0);
     fresh.press(c.button, 30, 40, c.flags);
     fresh.move(35, 40, c.flags);
@@ -154,6 +153,38 @@ TEST_F(StrokeCaptureTest, ReleaseOutsideLeavesTheStrokeOpenForOneMore) {
   EXPECT_EQ(listener.commands, (Commands{"G1 X30 Y5"}));
   EXPECT_EQ(surface.strokes.back(), (Stroke{{405, 100}, {300, 150}, kCaptureInk}));
   EXPECT_EQ(capture.strokeMode(), StrokeMode::Track);
+}
+
+// Snapping puts drawn points on the grid, and the red stroke where the stored point lies; Shift
+// held while drawing lets a point off the grid and still draws.
+TEST_F(StrokeCaptureTest, SnappedPointsLieOnTheGridUnlessShiftIsHeld) {
+  grid = {0.5, true};
+  hover(123, 57);
+  capture.press(MouseButton::Left, 123, 57, kLeftButton);
+  capture.move(131, 57, kLeftButton | kShiftKey);
+  capture.move(138, 62, kLeftButton);
+  capture.release(138, 62, 0);
+  EXPECT_EQ(listener.commands, (Commands{"G0 X12.5 Y14.5 Z4", "G1 Z0", "G1 X12.5 Y14.5",
+                                         "G1 X13.1 Y14.3", "G1 X14 Y14", "G0 Z4"}));
+  EXPECT_EQ(surface.strokes.back(), (Stroke{{131, 57}, {140, 60}, kCaptureInk}));
+
+  struct Case {
+    double step;
+    int x, y;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.1, 123, 57, "G0 X12.3 Y14.3 Z4"},  // the pixels are tenths already at zoom 1
+      {1, 126, 54, "G0 X13 Y15 Z4"},
+      {0.5, 2, 203, "G0 X0 Y-0.5 Z4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    grid.step = c.step;
+    listener.commands.clear();
+    capture.press(MouseButton::Left, c.x, c.y, kLeftButton);
+    EXPECT_EQ(listener.commands.front(), c.expected);
+  }
 }
 
 }  // namespace

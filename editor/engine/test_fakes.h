@@ -120,7 +120,13 @@ class RecordingView : public EditorView {
   }
   void setCurrentCharacter(std::int64_t index) override { currentCharacter = index; }
   void setCodeEditsVisible(bool visible) override { codeEditsVisible = visible; }
-  void setStoredCodeText(const std::string& text) override { storedCode = text; }
+  void setStoredCodeText(const std::string& text, bool editable) override {
+    storedCode = text;
+    storedCodeEditable = editable;
+  }
+  void setSaveAvailable(bool available) override { saveAvailable = available; }
+  void showSelectedPoint(std::optional<OutlinePoint> point) override { selectedPoint = point; }
+  void showAdvance(std::optional<double> shown) override { advance = shown; }
   void setDrawnCodeText(const std::string& text) override { drawnCode = text; }
   void setCodeLabelText(const std::string& text) override { codeLabel = text; }
   void showActionButtons(StoreState state) override { actionButtons = state; }
@@ -141,6 +147,10 @@ class RecordingView : public EditorView {
   std::optional<StoreState> actionButtons;
   std::vector<std::string> characterList;
   std::string storedCode;
+  bool storedCodeEditable = true;
+  bool saveAvailable = true;
+  std::optional<OutlinePoint> selectedPoint;
+  std::optional<double> advance;
   std::string drawnCode;
   std::string codeLabel;
   std::string sizeEntry = DrawingField::kInitialSizeEntry;

@@ -1,0 +1,23 @@
+#include "editor/engine/font_folders.h"
+
+#include "writer/engine/program_folders.h"
+
+namespace editor {
+
+FontFolders findFontFolders(const core::FileSystem& files,
+                            const std::filesystem::path& executableFolder,
+                            const std::filesystem::path& userHome) {
+  FontFolders folders{".", std::nullopt};
+  const std::filesystem::path shipped = writer::sharedDataFolder(files, executableFolder) / "Fonts";
+  if (files.isFolder(shipped)) {
+    folders.shipped = shipped.lexically_normal();
+    folders.start = *folders.shipped;
+  }
+  if (!userHome.empty()) {
+    const std::filesystem::path own = userHome / writer::kUserFolderName / "Fonts";
+    if (files.isFolder(own)) folders.start = own;
+  }
+  return folders;
+}
+
+}  // namespace editor
