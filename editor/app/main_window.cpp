@@ -235,14 +235,14 @@ void MainWindow::buildGlyphTools() {
   caption(this, qtsupport::caption("Сетка / Grid"), QRect(kLeft, 246, 70, 20));
   gridChoice_ = new QComboBox(this);
   gridChoice_->setObjectName(QStringLiteral("gridChoice"));
-  gridChoice_->setGeometry(kLeft + 75, 243, 60, 24);
+  gridChoice_->setGeometry(kLeft + 72, 243, 52, 24);
   gridChoice_->addItem(QStringLiteral("—"), 0.0);
   for (double step : FieldGrid::kSteps) {
     gridChoice_->addItem(QString::fromStdString(core::formatReal(step)), step);
   }
   snapBox_ = new QCheckBox(qtsupport::caption("Привязка / Snap"), this);
   snapBox_->setObjectName(QStringLiteral("snapBox"));
-  snapBox_->setGeometry(kLeft + 140, 243, 100, 24);
+  snapBox_->setGeometry(kLeft + 128, 243, 110, 24);
 
   toolButton(this, "overviewButton", "Обзор шрифта\r\nFont overview", QRect(kLeft, 285, 235, 36));
   toolButton(this, "copyGlyphButton", "Копировать\r\nCopy", QRect(kLeft, 325, 115, 36));
@@ -273,7 +273,7 @@ void MainWindow::connectGlyphTools() {
   onClick("pasteGlyphButton", [this] { session_->pasteGlyph(); });
   onClick("pasteVariantButton", [this] { session_->pasteAsVariant(); });
   onClick("overviewButton", [this] {
-    refreshOverview();
+    overview_->setCells(overviewCells(session_->fontStore()));
     overview_->setCurrent(session_->selectedCode());
     overview_->show();
     overview_->raise();

@@ -19,7 +19,7 @@ std::string cutShort(const std::string& text, std::size_t longest) {
 std::string characterListEntry(std::int64_t code, const std::string& line) {
   if (core::isDefinedGlyph(line)) {
     const char character = static_cast<char>(code % 256);
-    const std::string shown = character == '\0' ? std::string() : std::string(1, character);
+    std::string shown = character == '\0' ? std::string() : std::string(1, character);
     if (code < 256) return shown;
     return shown + ", variant " + std::to_string(code / 256 + 1);
   }

@@ -16,7 +16,7 @@ TEST(CharacterListTest, DefinedGlyphsShowTheirCharacterOthersTheLineAndASpace) {
   lines[65] = "G0 X1 Y1 Z4|G1 Z0|";
   lines[192] = "G1 Z0|";    // Windows-1251 'А'
   lines[321] = "G1 Z0|";    // past 255: variant 2 of 'A'
-  lines[769] = "G1 Z0|";    // variant 4 of 'A'
+  lines[833] = "G1 Z0|";    // variant 4 of 'A'
   lines[512] = "G1 Z0|";    // variant 3 of code 0
   lines[322] = "G1 X1|G0";  // damaged lines past 255 show as lines
   lines[323] = std::string(5000, 'G');

@@ -9,6 +9,7 @@ namespace editor {
 
 void PointEditing::show(std::string_view line) {
   outline_ = readOutline(line);
+  advance_ = glyphAdvance(line);
   selected_.reset();
   drag_ = Drag::None;
   dragChanged_ = false;
@@ -19,7 +20,10 @@ std::optional<OutlinePoint> PointEditing::selectedPoint() const {
   return outline_.strokes[selected_->stroke][selected_->index];
 }
 
-std::optional<double> PointEditing::advance() const { return glyphAdvance(line()); }
+PointEditing::Effect PointEditing::changed() {
+  advance_ = glyphAdvance(line());
+  return Effect::Changed;
+}
 
 PointEditing::Effect PointEditing::press(double column, double row, bool ctrl, bool offGrid) {
   dragChanged_ = false;
@@ -32,7 +36,7 @@ PointEditing::Effect PointEditing::press(double column, double row, bool ctrl, b
       grabRow_ = 0;
       drag_ = Drag::Point;
       dragChanged_ = true;
-      return Effect::Changed;
+      return changed();
     }
   }
   if (const auto hit = pointNear(column, row)) {
@@ -69,28 +73,28 @@ PointEditing::Effect PointEditing::drag(double column, double row, bool offGrid)
       break;
   }
   dragChanged_ = true;
-  return Effect::Changed;
+  return changed();
 }
 
 bool PointEditing::release() {
-  const bool changed = drag_ != Drag::None && dragChanged_;
+  const bool edited = drag_ != Drag::None && dragChanged_;
   drag_ = Drag::None;
   dragChanged_ = false;
-  return changed;
+  return edited;
 }
 
 PointEditing::Effect PointEditing::deleteSelectedPoint() {
   if (!selected_) return Effect::None;
   deletePoint(outline_, *selected_);
   selected_.reset();
-  return Effect::Changed;
+  return changed();
 }
 
 PointEditing::Effect PointEditing::deleteSelectedStroke() {
   if (!selected_) return Effect::None;
   deleteStroke(outline_, selected_->stroke);
   selected_.reset();
-  return Effect::Changed;
+  return changed();
 }
 
 PointEditing::Effect PointEditing::reverseSelectedStroke() {
@@ -98,20 +102,20 @@ PointEditing::Effect PointEditing::reverseSelectedStroke() {
   reverseStroke(outline_, selected_->stroke);
   const std::size_t last = outline_.strokes[selected_->stroke].size() - 1;
   selected_->index = last - selected_->index;
-  return Effect::Changed;
+  return changed();
 }
 
 PointEditing::Effect PointEditing::moveSelectedTo(OutlinePoint point) {
   if (!selected_ || *selectedPoint() == point) return Effect::None;
   movePoint(outline_, *selected_, point);
-  return Effect::Changed;
+  return changed();
 }
 
 PointEditing::Effect PointEditing::setAdvance(double x) {
   const double y = outline_.trailingTravel ? outline_.trailingTravel->y : 0;
   if (outline_.trailingTravel && outline_.trailingTravel->x == x) return Effect::None;
   outline_.trailingTravel = OutlinePoint{x, y};
-  return Effect::Changed;
+  return changed();
 }
 
 std::optional<PointRef> PointEditing::pointNear(double column, double row) const {

@@ -44,7 +44,7 @@ class PointEditing {
   std::optional<PointRef> selected() const { return selected_; }
   std::optional<OutlinePoint> selectedPoint() const;
   // Where the writer starts the next character: the largest X of the glyph, travels included.
-  std::optional<double> advance() const;
+  std::optional<double> advance() const { return advance_; }
 
  private:
   enum class Drag { None, Point, Advance };
@@ -53,12 +53,15 @@ class PointEditing {
   std::optional<std::pair<PointRef, OutlinePoint>> segmentNear(double column, double row) const;
   bool nearAdvance(double column) const;
   OutlinePoint gridPoint(double column, double row, bool offGrid) const;
+  // The outline was edited.
+  Effect changed();
 
   // Constant after construction.
   const FieldMapping& mapping_;
   const FieldGrid& grid_;
   // State.
   GlyphOutline outline_;
+  std::optional<double> advance_;  // of the glyph as shown or last edited
   std::optional<PointRef> selected_;
   Drag drag_ = Drag::None;
   bool dragChanged_ = false;
