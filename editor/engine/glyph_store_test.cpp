@@ -206,9 +206,13 @@ TEST_F(GlyphStoreTest, EveryStrokeClearAndStoreIsOneEdit) {
       drawing(1, first, second),
       drawing(1, second, third),
       // The zero-length first segment goes; the ink spans X 1 to 6, so the advance is 7.
-      {1, third, "", "one",
+      {1,
+       third,
+       "",
+       "one",
        "G0 X1 Y2 Z4|G1 Z0|G1 X3 Y2|G0 Z4|G0 X5 Y5 Z4|G1 Z0|G1 X5 Y5|"
-       "G0 X6 Y6 Z4|G1 Z0|G1 X6 Y6|G0 Z4|G0 X7 Y0 Z4|", {}},
+       "G0 X6 Y6 Z4|G1 Z0|G1 X6 Y6|G0 Z4|G0 X7 Y0 Z4|",
+       {}},
       drawing(2, "", dot),
       drawing(2, dot, ""),
   };
