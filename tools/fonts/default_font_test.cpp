@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "core/compare_values.h"
+#include "core/cp1251.h"
 #include "core/disk_file_system.h"
 #include "core/font_file.h"
 #include "core/glyph_line.h"
 #include "core/glyph_table.h"
 #include "core/number_text.h"
+#include "core/parsed_glyph.h"
 #include "font_import/glyph_code.h"
 #include "font_import/same_drawing.h"
 #include "font_import/stroke_order.h"
+#include "hand/glyph_variants.h"
 
 namespace {
 
@@ -38,8 +41,29 @@ std::vector<int> requiredCodes() {
   return codes;
 }
 
+// A line for every Windows-1251 code, and three more variants of each letter in the lines past
+// 255.
 TEST(DefaultFontTest, HasALineForEveryWindows1251Code) {
-  EXPECT_EQ(defaultFont().lineCount(), 256u) << FONT_FOLDER;
+  EXPECT_EQ(defaultFont().lineCount(), 4u * 256u) << FONT_FOLDER;
+}
+
+// The 20 most frequent small letters of English and of Russian have at least three drawings,
+// each of the structure of the letter's own line, so that the writer may blend them; no variant
+// is damaged.
+TEST(DefaultFontTest, FrequentLettersHaveVariantsThatBlend) {
+  const hand::GlyphVariants variants(defaultFont());
+  EXPECT_TRUE(variants.damaged().empty());
+  const std::string letters = core::cp1251::fromUtf8("etaoinshrdlcumwfgypbоеаинтсрвлкмдпуяыьгз");
+  ASSERT_EQ(letters.size(), 40u);
+  for (const char letter : letters) {
+    const auto lines = variants.linesOf(static_cast<unsigned char>(letter));
+    EXPECT_GE(lines.size(), 3u) << letter;
+    const auto structure = hand::shapeOf(core::ParsedGlyph(defaultFont().line(lines[0]))).structure;
+    for (const int line : lines) {
+      EXPECT_EQ(hand::shapeOf(core::ParsedGlyph(defaultFont().line(line))).structure, structure)
+          << line;
+    }
+  }
 }
 
 TEST(DefaultFontTest, EveryPrintableAsciiCharacterAndRussianLetterDraws) {

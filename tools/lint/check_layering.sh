@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The dependencies point one way: app -> engine -> core. core includes no Qt, writer or editor
-# header; the engines include no Qt header (the sender's engine no I/O header either); penscribe's launcher, which runs the batch, includes
-# none either, nor a window header. Prints each offending include and fails on any.
+# The dependencies point one way: app -> engine -> hand -> core. core includes no Qt, writer,
+# editor or hand header; hand no Qt, writer or editor header; the engines include no Qt header
+# (the sender's engine no I/O header either); penscribe's launcher, which runs the batch,
+# includes none either, nor a window header. Prints each offending include and fails on any.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -19,7 +20,8 @@ forbid() {
 }
 
 qt='Q[A-Za-z]+(>|\.h)|Qt[A-Za-z]*/|qtsupport/'
-forbid core "$qt|writer/|editor/" "a Qt, writer or editor header"
+forbid core "$qt|writer/|editor/|hand/" "a Qt, writer, editor or hand header"
+forbid hand "$qt|writer/|editor/" "a Qt, writer or editor header"
 forbid writer/engine "$qt|writer/app/|writer/batch/|editor/" "a Qt or window header"
 forbid writer/launcher "$qt|writer/app/|editor/" "a Qt or window header"
 forbid editor/engine "$qt|editor/app/" "a Qt or window header"

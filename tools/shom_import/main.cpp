@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/cp1251.h"
 #include "core/disk_file_system.h"
 #include "core/font_file.h"
 #include "core/font_name.h"
 #include "core/glyph_table.h"
+#include "font_import/font_variants.h"
 #include "font_import/glyph_mapping.h"
 #include "font_import/glyph_set.h"
 #include "font_import/hershey_font.h"
@@ -51,7 +53,19 @@ constexpr const char* kUsage =
     "                    the advance unchanged; prints the pen-up travel and lifts before and\n"
     "                    after\n"
     "  --output FILE     the .shom file to write\n"
-    "  --input FILE      draw an existing .shom font instead of importing one\n"
+    "  --input FILE      an existing .shom font instead of sources: to draw, or to write again\n"
+    "                    with variants\n"
+    "  --variants K      derive K further drawings of each letter of --variant-letters, put in\n"
+    "                    the lines past 255 (line 256*k+n: variant k+1 of code n): its points\n"
+    "                    moved as penscribe's hand moves them, its commands kept, so that the\n"
+    "                    writer can blend them (done last, after every other step)\n"
+    "  --variant-letters TEXT  the characters (UTF-8) to derive variants of (default: every\n"
+    "                    glyph from code 33 on)\n"
+    "  --variant-amount A  how far the variants stray, 0 to 1 (default 0.5)\n"
+    "  --variant-seed N  the numbers the variants are drawn with (default 1): the same seed\n"
+    "                    gives the same font\n"
+    "  --variants-from FILE  copy the variants drawn in the editor (the non-empty lines past\n"
+    "                    255 of the .shom FILE)\n"
     "  --specimen PNG    draw every defined glyph in a grid with its code\n";
 
 struct Source {
@@ -70,6 +84,9 @@ struct Options {
   std::string output;
   std::string input;
   std::string specimen;
+  fontimport::VariantDerivation variants;
+  bool allLetters = true;  // no --variant-letters
+  std::string variantsFrom;
 };
 
 void report(const std::string& message) {
@@ -168,6 +185,34 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
       options.input = value;
     } else if (option == "--specimen") {
       options.specimen = value;
+    } else if (option == "--variants") {
+      const std::optional<double> count = positiveNumber(value);
+      if (!count || *count != std::floor(*count) || *count > 15) {
+        report("--variants needs a whole number from 1 to 15, not " + value);
+        return std::nullopt;
+      }
+      options.variants.count = static_cast<int>(*count);
+    } else if (option == "--variant-letters") {
+      options.allLetters = false;
+      for (const char character : core::cp1251::fromUtf8(value)) {
+        options.variants.codes.push_back(static_cast<unsigned char>(character));
+      }
+    } else if (option == "--variant-amount") {
+      const std::optional<double> amount = positiveNumber(value);
+      if (!amount || *amount > 1) {
+        report("--variant-amount needs a number above 0 and at most 1, not " + value);
+        return std::nullopt;
+      }
+      options.variants.amount = *amount;
+    } else if (option == "--variant-seed") {
+      const std::optional<double> seed = value == "0" ? 0.0 : positiveNumber(value);
+      if (!seed || *seed != std::floor(*seed) || *seed > 4294967295.0) {
+        report("--variant-seed needs a whole number from 0 to 4294967295, not " + value);
+        return std::nullopt;
+      }
+      options.variants.seed = static_cast<std::uint64_t>(*seed);
+    } else if (option == "--variants-from") {
+      options.variantsFrom = value;
     } else {
       report("unknown option: " + option);
       return std::nullopt;
@@ -182,10 +227,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
     report("nothing to write: give --output and/or --specimen");
     return std::nullopt;
   }
-  if (!options.output.empty() &&
-      (!(importing || options.optimize) || !core::isAcceptedFontName(options.output))) {
-    report("--output needs font sources or --optimize, and a file name ending in \".shom\"");
+  const bool addsVariants = options.variants.count > 0 || !options.variantsFrom.empty();
+  if (!options.output.empty() && (!(importing || options.optimize || addsVariants) ||
+                                  !core::isAcceptedFontName(options.output))) {
+    report(
+        "--output needs font sources, --optimize or variants to add, and a file name ending "
+        "in \".shom\"");
     return std::nullopt;
+  }
+  if (options.allLetters) {
+    for (int code = 33; code < 256; ++code) options.variants.codes.push_back(code);
   }
   for (const Source& source : options.sources) {
     if (source.mapped && isLibreCadFont(source.font)) {
@@ -304,6 +355,17 @@ int main(int argc, char** argv) {
     table = std::move(*loaded);
   }
   if (options->optimize) optimizeFont(*options, table);
+  // The variants come last, from the glyphs as every step before has left them, so that they
+  // share their structure.
+  if (!options->variantsFrom.empty()) {
+    const std::optional<core::GlyphTable> drawn = core::readFontFile(disk, options->variantsFrom);
+    if (!drawn) {
+      report("cannot read the font " + options->variantsFrom);
+      return 1;
+    }
+    table = fontimport::withCopiedVariants(table, *drawn);
+  }
+  table = fontimport::withDerivedVariants(table, options->variants);
 
   if (!options->output.empty()) {
     if (const core::FileStatus written = core::writeFontFile(disk, options->output, table);

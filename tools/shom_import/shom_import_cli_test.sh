@@ -76,4 +76,26 @@ done
 if "$shomImport" --input "$work/in.shom" --output "$work/copy.shom" 2>/dev/null; then
   fail "--input with --output but without --optimize was accepted"
 fi
+
+# Variants: derived from the font's own glyphs into the lines past 255, the same commands with
+# other numbers; copied from a font drawn in the editor; the same seed gives the same font.
+"$shomImport" --input "$work/mixed.shom" --variants 2 --variant-letters 'AД' \
+  --output "$work/variants.shom" || fail "deriving variants failed"
+[ "$(wc -l <"$work/variants.shom")" -eq 768 ] || fail "not 768 lines: $(wc -l <"$work/variants.shom")"
+vline() { sed -n "$(($1 + 1))p" "$work/variants.shom" | tr -d '\r'; }
+shape() { sed 's/[0-9.-]\+/N/g'; }
+for index in 321 577 452 708; do
+  base=$((index % 256))
+  [ "$(vline "$index" | shape)" = "$(vline "$base" | shape)" ] || fail "line $index: $(vline "$index")"
+  [ "$(vline "$index")" != "$(vline "$base")" ] || fail "line $index is its own glyph"
+done
+[ -z "$(vline 289)" ] || fail "'!' got a variant it was not asked for"
+"$shomImport" --input "$work/mixed.shom" --variants 2 --variant-letters 'AД' --output "$work/again.shom"
+cmp -s "$work/variants.shom" "$work/again.shom" || fail "the same seed gave another font"
+"$shomImport" --font "$work/b.jhf" --variants-from "$work/variants.shom" --output "$work/copied.shom"
+[ "$(sed -n 322p "$work/copied.shom")" = "$(sed -n 322p "$work/variants.shom")" ] || fail "not copied"
+if "$shomImport" --input "$work/mixed.shom" --variants 0 --output "$work/none.shom" 2>"$work/err"; then
+  fail "--variants 0 was accepted"
+fi
+grep -qF -- "--variants needs a whole number from 1 to 15" "$work/err" || fail "$(cat "$work/err")"
 echo "shom-import CLI: all checks passed"

@@ -17,12 +17,14 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <random>
 
 #include "core/number_text.h"
 #include "desktop/program_icon.h"
 #include "qtsupport/qt_text.h"
 #include "qtsupport/window_font.h"
 #include "writer/app/folder_watch.h"
+#include "writer/app/hand_dialog.h"
 #include "writer/app/help_link.h"
 #include "writer/app/machine_dialog.h"
 #include "writer/app/output_list_model.h"
@@ -136,6 +138,7 @@ MainWindow::MainWindow(MainWindowEnvironment environment)
   inkLeftField_ = statusArea_->addField("inkLeftField");
   largeTextField_ = statusArea_->addField("largeTextField");
   penCodeProblemField_ = statusArea_->addField("penCodeProblemField");
+  handField_ = statusArea_->addField("handField");
 
   // Files dropped anywhere on the window are texts for the text area, never content for the
   // widget under the mouse.
@@ -147,12 +150,20 @@ MainWindow::MainWindow(MainWindowEnvironment environment)
       environment.scheduler,    environment.dialogs, *preview_, environment.files, *this,
       environment.programFolder};
   writerEnvironment.textReader = textReader_.get();
+  writerEnvironment.freshSeed = [] {
+    std::random_device entropy;
+    return std::uint64_t{entropy()};
+  };
   writer_ = std::make_unique<Writer>(std::move(writerEnvironment));
   connectControls();
   addShortcuts();
   sinceStart_.start();
   writer_->start(MissingSettings::WriteShipped);
   showPageGuides();
+  // A hand setting that cannot be read counts as empty until the Hand dialog sets it.
+  if (const std::string problem = writer_->handSettingsProblem(); !problem.empty()) {
+    dialogs_.reportProblem(problem);
+  }
   // A paced run moves a thousand commands a second: the progress is shown a few times a second.
   progressTimer_ = new QTimer(this);
   connect(progressTimer_, &QTimer::timeout, this, [this] { refreshProgress(); });
@@ -210,6 +221,8 @@ void MainWindow::buildSettingsGroup() {
                      "Fast: a whole glyph at every tick; the files are the same"));
   pageButton_ = place(new QPushButton(qtsupport::caption("Страница\r\nPage"), group), "pageButton",
                       QRect(400, 420, 140, 45));
+  handButton_ = place(new QPushButton(qtsupport::caption("Почерк\r\nHand"), group), "handButton",
+                      QRect(400, 470, 140, 45));
 }
 
 void MainWindow::buildBottomRow() {
@@ -257,6 +270,7 @@ void MainWindow::connectControls() {
                                   : GlyphPace::OneCommandPerMillisecond);
   });
   connect(plotterButton_, &QPushButton::clicked, this, [this] { openPlotter(); });
+  connect(handButton_, &QPushButton::clicked, this, [this] { openHandDialog(); });
   connect(textArea_, &QPlainTextEdit::textChanged, this, [this] { textAreaEdited(); });
   // textEdited reports the user's changes only; the writer's own settings come back as view
   // calls.
@@ -382,6 +396,13 @@ void MainWindow::outputFileWritten(const std::filesystem::path& path) {
   lastRunFiles_.push_back(path);
 }
 
+// Window-modal like the Machine dialog: a run takes the new settings from its next letter on.
+void MainWindow::openHandDialog() {
+  auto* dialog = new HandDialog(*writer_, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
 // The document holds its line breaks as Unicode separators, never as LF.
 void MainWindow::textAreaEdited() {
   QString text = textArea_->document()->toRawText();
@@ -484,6 +505,19 @@ void MainWindow::queueItemAppended(const std::string& path) {
 }
 
 void MainWindow::queueCleared() { queueList_->clear(); }
+
+// The seed of the run, so that it can be repeated (set it in the Hand dialog).
+void MainWindow::handSeedUsed(std::uint64_t seed) {
+  handField_->setText(QStringLiteral("Почерк: зерно %1   Hand: seed %1").arg(seed));
+}
+
+void MainWindow::damagedVariantsFound(const std::vector<hand::DamagedVariant>& damaged) {
+  QStringList lines;
+  for (const hand::DamagedVariant& variant : damaged) lines << QString::number(variant.line + 1);
+  handField_->setText(QStringLiteral("Варианты с ошибкой пропущены (строки %1)   Damaged variants "
+                                     "left out (lines %1)")
+                          .arg(lines.join(QStringLiteral(", "))));
+}
 
 void MainWindow::queueItemSelected(std::size_t index) {
   queueList_->setCurrentRow(static_cast<int>(index));

@@ -80,6 +80,7 @@ class MainWindow : public QWidget, private WriterView {
   void showPageGuides();
   void openPlotter();
   void editPenCode(QLineEdit* penField, const QString& text);
+  void openHandDialog();
   void textAreaEdited();
 
   // WriterView
@@ -99,6 +100,8 @@ class MainWindow : public QWidget, private WriterView {
   void queueCleared() override;
   void queueItemSelected(std::size_t index) override;
   void outputFileWritten(const std::filesystem::path& path) override;
+  void handSeedUsed(std::uint64_t seed) override;
+  void damagedVariantsFound(const std::vector<hand::DamagedVariant>& damaged) override;
 
   static constexpr std::size_t kSettingCount = 5;
 
@@ -123,6 +126,7 @@ class MainWindow : public QWidget, private WriterView {
   // The files of the last run, for the plotter; a start after a stop begins a new list.
   std::vector<std::filesystem::path> lastRunFiles_;
   bool newRun_ = true;
+  QPushButton* handButton_ = nullptr;
   QLineEdit* penUpField_ = nullptr;
   QLineEdit* penDownField_ = nullptr;
   QCheckBox* alsoSvgBox_ = nullptr;
@@ -132,6 +136,7 @@ class MainWindow : public QWidget, private WriterView {
   QLabel* inkLeftField_ = nullptr;
   QLabel* largeTextField_ = nullptr;
   QLabel* penCodeProblemField_ = nullptr;
+  QLabel* handField_ = nullptr;
   QTimer* progressTimer_ = nullptr;
   QElapsedTimer sinceStart_;
   ProgressReport progressReport_;

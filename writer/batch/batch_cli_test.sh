@@ -64,4 +64,25 @@ out=$("$penscribe" --batch --home "$home" "$example")
 strokes=$(grep -c '^G1  Z1 ' "$home/G-c/1.nc")
 visible=$(tr -d ' \r\n' <"$example" | wc -m)
 [ "$strokes" -ge "$visible" ] || fail "$strokes strokes for $visible visible characters"
-echo "batch mode: 7 runs as expected ($strokes strokes for $visible characters of the example)"
+
+# The hand with the letter variants: a seed repeats a run byte for byte and is named on stderr;
+# another seed draws another; an empty seed takes a new one, which --seed repeats.
+cp "$home/pysk.ini" "$home/plain.ini"
+printf 'pocherk=0.5\r\nvarianty=1\r\n' >>"$home/pysk.ini"
+handRun() { rm -f "$home"/G-c/*; "$penscribe" --batch --home "$home" "$@" "$example" >/dev/null; }
+handRun --seed 77 2>"$home/err" && cp "$home/G-c/1.nc" "$home/77.nc"
+grep -q "hand seed 77 (--seed 77 repeats it)" "$home/err" || fail "no seed named: $(cat "$home/err")"
+handRun --seed 77 2>/dev/null && cmp -s "$home/G-c/1.nc" "$home/77.nc" || fail "seed 77 differs"
+handRun --seed 78 2>/dev/null && ! cmp -s "$home/G-c/1.nc" "$home/77.nc" || fail "seed 78 is 77"
+handRun 2>"$home/err" && cp "$home/G-c/1.nc" "$home/new.nc"
+seed=$(sed -n 's/.*hand seed \([0-9]*\) .*/\1/p' "$home/err")
+[ -n "$seed" ] || fail "no new seed named: $(cat "$home/err")"
+handRun --seed "$seed" 2>/dev/null && cmp -s "$home/G-c/1.nc" "$home/new.nc" || fail "seed $seed"
+if handRun --seed 4294967296 2>"$home/err"; then fail "a seed too large passed"; fi
+grep -q -- "--seed takes a whole number" "$home/err" || fail "bad seed: $(cat "$home/err")"
+# A hand setting that cannot be read is refused before anything is written.
+cp "$home/plain.ini" "$home/pysk.ini" && printf 'pocherk=strong\r\n' >>"$home/pysk.ini"
+if handRun 2>"$home/err"; then fail "pocherk=strong passed"; fi
+grep -q "(pocherk): «strong» is not a number" "$home/err" || fail "pocherk: $(cat "$home/err")"
+[ -z "$(ls "$home/G-c")" ] || fail "a refused hand wrote $(ls "$home/G-c")"
+echo "batch mode: 14 runs as expected ($strokes strokes for $visible characters of the example)"

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <optional>
+#include <random>
 
 #include "core/cp1251.h"
 #include "core/virtual_clock.h"
@@ -64,8 +66,18 @@ class BatchQuestions : public WriterQuestions {
     err_ << "penscribe: " << forTerminal(text) << "\n";
     problems = true;
   }
+  void tellSeed(std::uint64_t seed) {
+    err_ << "penscribe: " << source << ": hand seed " << seed << " (--seed " << seed
+         << " repeats it)\n";
+  }
+  void tellDamagedVariant(const hand::DamagedVariant& variant) {
+    err_ << "penscribe: the font's line " << variant.line + 1 << " (variant " << variant.variant
+         << " of '" << core::cp1251::toUtf8(std::string(1, static_cast<char>(variant.code)))
+         << "') is left out: " << variant.reason << "\n";
+  }
   bool formulaFailed = false;
   bool problems = false;
+  std::string source;  // the text being run, as named on the command line
 
  private:
   std::ostream& err_;
@@ -103,6 +115,15 @@ class BatchView : public WriterView {
                  << "\n";
   }
   void outputFileWritten(const std::filesystem::path& path) override { written_.push_back(path); }
+  // The seed of each text's run, so that a run can be repeated.
+  void handSeedUsed(std::uint64_t seed) override {
+    progress_.clear();
+    questions_.tellSeed(seed);
+  }
+  void damagedVariantsFound(const std::vector<hand::DamagedVariant>& damaged) override {
+    progress_.clear();
+    for (const hand::DamagedVariant& variant : damaged) questions_.tellDamagedVariant(variant);
+  }
 
   void completeWrites() {
     const std::vector<core::WriteProblem> problems = files_.completeWrites();
@@ -205,6 +226,9 @@ std::string batchUsage() {
          "\n"
          "  --svg       also write an SVG drawing of each file's strokes beside it (N.svg),\n"
          "              as the window's \"also SVG\" does\n"
+         "  --seed N    the seed of the hand (\"pocherk\", \"varianty\" in pysk.ini) for every\n"
+         "              text, in place of \"zerno\": a whole number from 0 to 4294967295. The\n"
+         "              seed each text took is named on stderr while the hand is on\n"
          "  --help      this text\n"
          "  --version   the program's version\n";
 }
@@ -214,8 +238,19 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
              const std::filesystem::path& sharedFolder) {
   std::vector<std::string> files;
   bool svg = false;
+  std::optional<std::uint64_t> seed;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--batch") continue;
+    if (args[i] == "--seed") {
+      const std::string value = i + 1 < args.size() ? args[++i] : std::string();
+      if (!handValueProblem(HandKey::Seed, value).empty() || value.empty()) {
+        streams.err << "penscribe: --seed takes a whole number from 0 to " << kLargestSeed
+                    << ", not '" << value << "'\n";
+        return 2;
+      }
+      seed = std::stoull(value);
+      continue;
+    }
     if (args[i] == "--svg") {
       svg = true;
       continue;
@@ -248,12 +283,21 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   const ProgramFolder folder(programFolder, sharedFolder);
   WriterEnvironment environment{clock, questions, preview, disk, view, folder};
   environment.glyphPace = GlyphPace::WholeGlyphAtOnce;
+  environment.freshSeed = [] {
+    std::random_device entropy;
+    return std::uint64_t{entropy()};
+  };
   Writer writer(std::move(environment));
   if (const std::string problem = writer.settingsProblem(); !problem.empty()) {
     streams.err << "penscribe: no settings: " << problem << "; nothing can be written\n";
     return 1;
   }
   writer.start();
+  if (const std::string problem = writer.handSettingsProblem(); !problem.empty()) {
+    streams.err << "penscribe: " << forTerminal(problem) << "\nNothing is written.\n";
+    return 1;
+  }
+  if (seed) writer.overrideSeed(*seed);
   if (streams.showProgress) view.estimatePlotTimes(streams.err, writer);
   if (const std::string why = writer.whyNoCharacterFits(); !why.empty()) {
     streams.err << "penscribe: " << forTerminal(why) << " Nothing can be written.\n";
@@ -267,6 +311,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
 
   bool missingInput = false;
   for (const std::string& file : files) {
+    questions.source = file == "-" ? "standard input" : file;
     // The text is spooled, so that a text of any length takes little memory; when no temporary
     // file can hold it, it is read into memory.
     if (file == "-") {

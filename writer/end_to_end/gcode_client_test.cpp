@@ -358,5 +358,44 @@ TEST(GcodeClient, PauseAndResumeGiveTheSameFiles) {
   }
 }
 
+// With the hand and the letter variants on, every preset's files run through the controller
+// without a pen-down rapid and draw only on the canvas; pausing changes no byte.
+TEST(GcodeClient, TheHandKeepsThePenRulesAndPausesChangeNothing) {
+  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=3\r\n";
+  for (const MachinePreset& preset : machinePresets()) {
+    testing::WriterHarness h(settingsFor(kCrowdedCanvas, preset) + hand,
+                             readText(kFonts / "1.shom"));
+    const auto files = writeFiles(h, exampleText());
+    ASSERT_GE(files.size(), 2u) << preset.name;
+    const testing_support::TempDir checks;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      const fs::path file = checks.path() / ("hand-" + std::to_string(k + 1) + ".nc");
+      ASSERT_TRUE(core::DiskFileSystem().writeFile(file, files[k]));
+      const MachineRun run = runController(file, axisOf(preset));
+      EXPECT_EQ(run.exitCode, 0) << preset.name;
+      EXPECT_EQ(run.errors, "") << preset.name;
+      EXPECT_EQ(run.rapidsPenDown, std::vector<std::string>{}) << preset.name;
+      EXPECT_GT(run.strokes.size(), 100u) << preset.name;
+      for (const Segment& s : run.strokes) {
+        for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+          EXPECT_TRUE(x >= 0 && x < tenThousandths(kCrowdedCanvas.width) && y >= 0 &&
+                      y <= tenThousandths(kCrowdedCanvas.height))
+              << preset.name << ": " << describe({s});
+        }
+      }
+    }
+    testing::WriterHarness paused(settingsFor(kCrowdedCanvas, preset) + hand,
+                                  readText(kFonts / "1.shom"));
+    EXPECT_EQ(writeFiles(paused, exampleText(),
+                         [&paused](Writer& w) {
+                           w.toggleRunState();
+                           paused.clock.advanceBy(milliseconds(40));
+                           w.toggleRunState();
+                         }),
+              files)
+        << preset.name;
+  }
+}
+
 }  // namespace
 }  // namespace writer

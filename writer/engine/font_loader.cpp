@@ -32,6 +32,7 @@ void FontLoader::loadFont(const std::filesystem::path& path) {
     table_ = std::move(*table);
     parsed_.assign(table_.lineCount(), nullptr);
     reaches_.assign(table_.lineCount(), std::nullopt);
+    ++generation_;
   }
 }
 
@@ -55,6 +56,9 @@ const GlyphReach& FontLoader::reachOf(int code) {
   auto& reach = reaches_[static_cast<std::size_t>(code)];
   if (!reach) reach = writer::reachOf(*parsedGlyph(code));
   return *reach;
+}
+
+const core::ParsedGlyph& FontLoader::parsedLine(int index) { return *parsedGlyph(index);
 }
 
 void FontLoader::startWalk() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -51,6 +52,10 @@ class FontLoader {
   GlyphPace pace() const { return pace_; }
 
   const core::GlyphTable& table() const { return table_; }
+  // Counts the fonts loaded: a new table has a new number.
+  std::uint64_t generation() const { return generation_; }
+  // Table line index read as glyph commands, once per font (a line outside the table: none).
+  const core::ParsedGlyph& parsedLine(int index);
   // A glyph's commands are still being delivered.
   bool isWalking() const { return pacing_->isActive(); }
 
@@ -73,6 +78,7 @@ class FontLoader {
   // The current glyph, taken by selectGlyph; a reload of the table leaves it as it is.
   std::shared_ptr<const core::ParsedGlyph> glyph_;
   std::size_t next_ = 0;  // the command the next tick delivers
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace writer

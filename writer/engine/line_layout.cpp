@@ -20,6 +20,10 @@ void LineLayout::placeCommand(const core::ParsedCommand& command) {
 }
 
 void LineLayout::xUpdated() {
+  if (handVaries()) {
+    handPending_ |= 1;
+    return;
+  }
   const double lineX = reader_.currentX() + line_.origin;
   line_.last = lineX;
   x_ = shift_ == 0 ? lineX : lineX + shift_;
@@ -28,14 +32,42 @@ void LineLayout::xUpdated() {
 }
 
 void LineLayout::yUpdated() {
+  if (handVaries()) {
+    handPending_ |= 2;
+    return;
+  }
   y_ = reader_.currentY() + lineBase_;
   yIsReal_ = true;
 }
 
 // The output draws the pen's moves on the preview (OutputLineBuilder).
-void LineLayout::travelTo() {}
+void LineLayout::travelTo() {
+  if (handPending_ != 0) placeByHand();
+}
 
-void LineLayout::drawTo() {}
+void LineLayout::drawTo() {
+  if (handPending_ != 0) placeByHand();
+}
+
+// The hand works on the canvas (the line's alignment shift included), the line's reach on the
+// line as it is laid out.
+void LineLayout::placeByHand() {
+  const hand::Point point = hand_->place(
+      {reader_.currentX(), reader_.currentY()}, {line_.origin + shift_, lineBase_},
+      settings_.fontScale(), settings_.canvasWidth().toReal(), settings_.canvasHeight().toReal());
+  if (handPending_ & 1) {
+    const double lineX = point.x - shift_;
+    line_.last = lineX;
+    x_ = point.x;
+    xIsReal_ = true;
+    if (lineX > line_.right) line_.right = lineX;
+  }
+  if (handPending_ & 2) {
+    y_ = point.y;
+    yIsReal_ = true;
+  }
+  handPending_ = 0;
+}
 
 namespace {
 
@@ -157,6 +189,7 @@ void LineLayout::newLine() {
   if (shaped) line_.last = line_.right;
   shift_ = 0;
   lineEmpty_ = true;
+  if (hand_ != nullptr) hand_->startLine();
 }
 
 void LineLayout::resetLayout() {

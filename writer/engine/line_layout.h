@@ -6,6 +6,7 @@
 #include "core/formula.h"
 #include "core/glyph_line_reader.h"
 #include "core/value.h"
+#include "hand/hand.h"
 #include "writer/engine/formula_reporter.h"
 #include "writer/engine/glyph_reach.h"
 #include "writer/engine/layout_settings.h"
@@ -66,6 +67,9 @@ class LineLayout final : private core::GlyphReaderListener {
   void textStarts() { previousCode_ = kNoCharacter; }
   // The character just checked is not drawn: a space at which word wrap breaks the line.
   bool skipsCharacter() const { return skip_; }
+  // The hand that moves every point placed while it varies (none: the points as the glyphs
+  // give them).
+  void setHand(hand::Hand* hand) { hand_ = hand; }
 
   // Why no character can go on a new canvas, naming the settings to change: a canvas height of
   // 16 or less fails the room test on every line, a canvas width of 0 or less leaves no point on
@@ -97,6 +101,10 @@ class LineLayout final : private core::GlyphReaderListener {
   void yUpdated() override;
   void travelTo() override;
   void drawTo() override;
+  bool handVaries() const { return hand_ != nullptr && hand_->varies(); }
+  // The hand places the point of a command once all its coordinates are read: each moves with
+  // both.
+  void placeByHand();
 
   static constexpr int kNoCharacter = -1;
   std::string whyNoCharacterFits(const PageTexts& page, bool canvasToo);
@@ -134,6 +142,7 @@ class LineLayout final : private core::GlyphReaderListener {
   // Set once, when the writer has a page.
   const PageSettings* page_ = nullptr;
   TextAhead* ahead_ = nullptr;
+  hand::Hand* hand_ = nullptr;
   // State.
   LinePosition line_;  // origin, rightmost X and last X of the current line
   double shift_ = 0;   // alignment's move of the current line, added to every X placed
@@ -146,6 +155,8 @@ class LineLayout final : private core::GlyphReaderListener {
   int previousCode_ = kNoCharacter;  // the character checked before, or none at a text's start
   bool lineEmpty_ = true;            // no character has been accepted on the line yet
   bool skip_ = false;                // the character just checked is not drawn
+  // The coordinates the command being read set, for the hand: 1 X, 2 Y.
+  int handPending_ = 0;
 };
 
 }  // namespace writer

@@ -7,6 +7,7 @@
 
 #include "core/glyph_table.h"
 #include "writer/engine/font_loader.h"
+#include "writer/engine/hand_settings.h"
 #include "writer/engine/header_footer.h"
 #include "writer/engine/line_layout.h"
 #include "writer/engine/missing_characters.h"
@@ -16,6 +17,7 @@
 #include "writer/engine/page_settings.h"
 #include "writer/engine/pen_codes.h"
 #include "writer/engine/preview_canvas.h"
+#include "writer/engine/run_hand.h"
 #include "writer/engine/settings_file.h"
 #include "writer/engine/speed_setting.h"
 #include "writer/engine/svg_setting.h"
@@ -51,6 +53,8 @@ struct RunLoop : FormulaReporter,
         files(env.programFolder, env.files, env.scheduler, output, headerFooter, env.questions,
               *this, env.view, settings, svg),
         font(env.programFolder, env.files, env.scheduler, env.questions, *this, env.glyphPace),
+        handSettings(settingsFile),
+        runHand(handSettings, font, env.freshSeed ? env.freshSeed : followingSeeds()),
         immediateReader(env.files),
         walker(env.textReader != nullptr ? *env.textReader : immediateReader, *this),
         queue(env.programFolder, env.files, env.scheduler, walker, env.questions, *this, env.view,
@@ -60,6 +64,15 @@ struct RunLoop : FormulaReporter,
           layout.nextCanvas();
         })) {
     layout.setPage(page, *this);
+    layout.setHand(&runHand.hand());
+    runHand.onDamagedVariants = [this](const std::vector<hand::DamagedVariant>& damaged) {
+      env.view.damagedVariantsFound(damaged);
+    };
+  }
+
+  // Seeds when the environment gives none: one after the other from a fixed start.
+  static std::function<std::uint64_t()> followingSeeds() {
+    return [next = std::uint64_t{1}]() mutable { return next++; };
   }
 
   // Run control.
@@ -75,6 +88,7 @@ struct RunLoop : FormulaReporter,
       keepsText = true;
       countCharacters();
       if (characterInProgress()) return;
+      if (walker.position() == 0) startHandRun();
       if (canvasUnsaved) {
         // The character that found the canvas full asks again, so the save can be retried.
         canvasUnsaved = false;
@@ -99,6 +113,11 @@ struct RunLoop : FormulaReporter,
     if (output.unsavedCount() > 0 && !files.saveOutput()) return false;
     eraseRequested();
     return true;
+  }
+  // A run from the first character of a text: the hand begins anew with the run's seed.
+  void startHandRun() {
+    const std::uint64_t seed = runHand.startRun();
+    if (runHand.changesDrawing()) env.view.handSeedUsed(seed);
   }
   bool characterInProgress() const { return font.isWalking() || nextCanvasTimer->isActive(); }
   // The Save button likewise: a glyph being walked is finished first, so no file ends inside it.
@@ -200,7 +219,8 @@ struct RunLoop : FormulaReporter,
   void characterAccepted() override {
     const int code = currentCharacter.empty() ? 0 : static_cast<unsigned char>(currentCharacter[0]);
     // A character the layout skips has no glyph to walk: its walk ends at once.
-    font.selectGlyph(layout.skipsCharacter() ? -1 : code);
+    font.selectGlyph(layout.skipsCharacter() ? -1
+                                             : runHand.beginCharacter(code, walker.position()));
     font.startWalk();
     if (code == 10) layout.newLine();
   }
@@ -276,6 +296,8 @@ struct RunLoop : FormulaReporter,
   SvgSetting svg;
   OutputFiles files;
   FontLoader font;
+  HandSettings handSettings;
+  RunHand runHand;
   ImmediateTextFileReader immediateReader;  // when the environment names no reader
   TextWalker walker;
   TextQueue queue;

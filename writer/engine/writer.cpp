@@ -28,6 +28,8 @@ void Writer::start(MissingSettings missing) {
   p.autoSaveFlag = readAutoSaveFlag(p.settingsFile);
   p.env.view.saveButtonVisibilityChanged(p.autoSaveFlag != 0);
   p.svg.load();
+  p.handSettings.load();
+  p.runHand.settingsChanged();
   p.env.view.alsoSvgLoaded(p.svg.enabled());
   p.speed.load();
   editSpeed(p.speed.pace(), false);
@@ -132,5 +134,16 @@ const std::vector<unsigned char>& Writer::inkLeftOfCanvas() const { return runLo
 std::string Writer::settingsProblem() const { return runLoop_->settingsFile.problem(); }
 std::string Writer::whyNoCharacterFits() { return runLoop_->layout.whyNoCharacterFits(); }
 const std::vector<unsigned char>& Writer::missingCharacters() const { return runLoop_->missing; }
+
+std::string Writer::editHand(const HandTexts& texts) {
+  std::string problem = runLoop_->handSettings.edit(texts);
+  if (problem.empty()) runLoop_->runHand.settingsChanged();
+  return problem;
+}
+void Writer::overrideSeed(std::uint64_t seed) { runLoop_->runHand.overrideSeed(seed); }
+const HandTexts& Writer::handTexts() const { return runLoop_->handSettings.texts(); }
+std::string Writer::handSettingsProblem() const { return runLoop_->handSettings.problem(); }
+bool Writer::handChangesDrawing() const { return runLoop_->runHand.changesDrawing(); }
+const core::GlyphTable& Writer::fontTable() const { return runLoop_->font.table(); }
 
 }  // namespace writer

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "writer/engine/glyph_pace.h"
+#include "core/glyph_table.h"
+#include "writer/engine/hand_settings.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/output_list.h"
 #include "writer/engine/page_settings.h"
@@ -69,6 +71,11 @@ class Writer {
   // (false when the settings file could not be written; they hold all the same).
   std::string whyPageLeavesNoRoom(const PageTexts& texts);
   [[nodiscard]] bool editPage(const PageTexts& texts);
+  // The hand's settings: taken and written when every text can be read, else refused with the
+  // reason (returned; nothing changes).
+  std::string editHand(const HandTexts& texts);
+  // Every run takes this seed, whatever the settings say; the settings file is not touched.
+  void overrideSeed(std::uint64_t seed);
   // A file was added to the watched folder "dat" (full path).
   void fileAdded(const std::string& path);
 
@@ -96,6 +103,12 @@ class Writer {
   std::string settingsProblem() const;
   // Why no character can go on a canvas with the settings as they are; empty when one fits.
   std::string whyNoCharacterFits();
+  const HandTexts& handTexts() const;
+  // What the hand's settings in the file hold that cannot be read; empty when all can be.
+  std::string handSettingsProblem() const;
+  // The hand or the letter variants are on.
+  bool handChangesDrawing() const;
+  const core::GlyphTable& fontTable() const;
   // The characters of the text area (or of the last text run) that the font lacks, each once.
   const std::vector<unsigned char>& missingCharacters() const;
 

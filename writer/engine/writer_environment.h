@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "core/file_system.h"
 #include "core/scheduler.h"
@@ -31,6 +33,9 @@ struct WriterEnvironment {
   GlyphPace glyphPace = GlyphPace::OneCommandPerMillisecond;
   // Reads text files for the text area; none: read through files at once.
   TextFileReader* textReader = nullptr;
+  // The seed of a run of the hand when the settings name none (the programs draw it from the
+  // system's entropy); none: seeds that follow one another, the same in every process.
+  std::function<std::uint64_t()> freshSeed = nullptr;
 };
 
 }  // namespace writer

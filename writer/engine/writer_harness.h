@@ -64,6 +64,10 @@ struct RecordingView : WriterView {
     missing = codes;
     ++missingChanges;
   }
+  void handSeedUsed(std::uint64_t seed) override { seeds.push_back(seed); }
+  void damagedVariantsFound(const std::vector<hand::DamagedVariant>& found) override {
+    damaged.push_back(found);
+  }
   std::string caption;
   bool saveButtonVisible = true;
   std::string settingTexts[5];
@@ -74,15 +78,18 @@ struct RecordingView : WriterView {
   bool alsoSvg = false;
   std::vector<unsigned char> missing;
   int missingChanges = 0;
+  std::vector<std::uint64_t> seeds;
+  std::vector<std::vector<hand::DamagedVariant>> damaged;
 };
 
 using testing_support::initialSettings;
 using testing_support::settingsWithCanvas;
 
-// A 256-line font whose listed lines hold the given glyph codes. Line 0 names the font, so the
-// writer takes it as selected.
-inline std::string fontText(const std::vector<std::pair<int, std::string>>& glyphs) {
-  std::vector<std::string> lines(256);
+// A font of 256 lines (or as many as asked) whose listed lines hold the given glyph codes. Line 0
+// names the font, so the writer takes it as selected.
+inline std::string fontText(const std::vector<std::pair<int, std::string>>& glyphs,
+                            std::size_t lineCount = 256) {
+  std::vector<std::string> lines(lineCount);
   lines[0] = "Test font";
   for (const auto& [code, glyph] : glyphs) lines[static_cast<std::size_t>(code)] = glyph;
   std::string text;

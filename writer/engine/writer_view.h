@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "writer/engine/glyph_pace.h"
+#include "hand/glyph_variants.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/run_state.h"
 
@@ -47,6 +49,10 @@ class WriterView {
   virtual void queueItemSelected(std::size_t /*index*/) {}
   // An output file was written.
   virtual void outputFileWritten(const std::filesystem::path&) {}
+  // A run began with the hand or the letter variants on, with this seed.
+  virtual void handSeedUsed(std::uint64_t /*seed*/) {}
+  // Variant lines of the font that are left out, named once per font.
+  virtual void damagedVariantsFound(const std::vector<hand::DamagedVariant>& /*damaged*/) {}
 };
 
 }  // namespace writer

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "hand/hand_amounts.h"
+#include "hand/variation.h"
+
+namespace hand {
+
+// The points of a glyph to blend with, one per command that sets a coordinate, in glyph units;
+// a coordinate the command does not set is NaN.
+using BlendPoints = std::vector<Point>;
+
+// The hand of a run: moves every point of every letter a little, differently for each letter and
+// each line, as a person's hand does. What it does depends only on the seed of the run, the
+// amounts, the position of each letter in the text and the number of each line since the run
+// began, so the same text, font, settings and seed give the same points, whatever the pace.
+class Hand {
+ public:
+  void setAmounts(const HandAmounts& amounts);
+  const HandAmounts& amounts() const { return amounts_; }
+  // Some amount is above 0: the points are to be placed by place().
+  bool varies() const { return varies_; }
+
+  // A run begins at the first character of a text; the line being written is its line 0.
+  void startRun(std::uint64_t seed);
+  std::uint64_t seed() const { return seed_; }
+  // The layout began a new line.
+  void startLine();
+  // The letter at position of the text begins. partner, when given, is a variant of the
+  // letter's glyph with the same structure, drawn part-way to.
+  void startGlyph(std::uint64_t position, std::shared_ptr<const BlendPoints> partner);
+
+  // Where the point goes that the writer without the hand puts at origin + offset (layout
+  // units; offset is the glyph's point times scale, the font size). A point that the writer
+  // would put on the canvas (0 <= x < width, 0 <= y <= height) stays on it. Coordinates are
+  // rounded to thousandths.
+  Point place(Point offset, Point origin, double scale, double width, double height);
+
+ private:
+  // Constant for a run.
+  HandAmounts amounts_;
+  bool varies_ = false;
+  std::uint64_t seed_ = 0;
+  // The line.
+  std::uint64_t line_ = 0;
+  bool lineDrawn_ = false;  // line_'s variation is drawn (at its first point)
+  LineVariation lineVariation_;
+  // The letter.
+  GlyphVariation glyphVariation_;
+  std::shared_ptr<const BlendPoints> partner_;
+  double blendWeight_ = 0;
+  std::size_t step_ = 0;  // the points placed of the letter
+  Point last_;            // the last of them in glyph units, for the length of the path
+  double arcLength_ = 0;
+};
+
+}  // namespace hand

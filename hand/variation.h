@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+#include "hand/hand_amounts.h"
+#include "hand/random_stream.h"
+#include "hand/smooth_noise.h"
+
+namespace hand {
+
+// A point or a displacement in glyph units: X to the right, Y up.
+struct Point {
+  double x = 0;
+  double y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// How one instance of a letter is drawn differently: a small size change, slant and rotation
+// about its origin, a shift of the whole letter, and a slow wobble along its strokes. Drawn at
+// random from the amounts; every displacement stays within the bounds of hand_amounts.h.
+class GlyphVariation {
+ public:
+  GlyphVariation() = default;
+  GlyphVariation(const HandAmounts& amounts, RandomStream& random);
+
+  // How far the point (glyph units from the letter's origin) moves, lying arcLength (glyph
+  // units) along the letter's path.
+  Point displacement(Point point, double arcLength);
+
+  // The most the displacement can be in X and in Y.
+  double boundX() const { return linearBound_ + wobble_ + spacingBound_; }
+  double boundY() const { return linearBound_ + wobble_ + baselineBound_; }
+
+ private:
+  // The linear part: the point times this matrix, less the point, each coordinate held within
+  // linearBound_.
+  double xx_ = 1, xy_ = 0, yx_ = 0, yy_ = 1;
+  double linearBound_ = 0;
+  Point shift_;
+  double spacingBound_ = 0;
+  double baselineBound_ = 0;
+  double wobble_ = 0;
+  SmoothNoise wobbleX_;
+  SmoothNoise wobbleY_;
+};
+
+// How one line is drawn differently: its left edge moved in, its base line sloping and drifting.
+class LineVariation {
+ public:
+  LineVariation() = default;
+  LineVariation(const HandAmounts& amounts, RandomStream& random);
+
+  // How far a point moves that lies at across (0 at the canvas's left edge, 1 at its right
+  // edge) and along (glyph units from the left edge).
+  Point displacement(double across, double along);
+
+  double boundX() const { return edge_ < 0 ? -edge_ : edge_; }
+  double boundY() const { return riseBound_ + drift_; }
+
+ private:
+  double edge_ = 0;
+  double rise_ = 0;
+  double riseBound_ = 0;
+  double drift_ = 0;
+  SmoothNoise driftNoise_;
+};
+
+}  // namespace hand
