@@ -160,6 +160,25 @@ char* writeRealQuickly(char* out, double value) {
   return out;
 }
 
+// The quicker way for a positive value that is the double nearest to a number of thousandths k /
+// 1000 (a coordinate of a font, or one the writer's hand rounded): that decimal has at most 15
+// significant digits, so it is formatReal's text. nullptr for every other value.
+char* writeThousandths(char* out, double value) {
+  if (!(value >= 0.001 && value < 1e12)) return nullptr;
+  const double thousandths = std::nearbyint(value * 1000);
+  if (thousandths / 1000 != value) return nullptr;
+  const auto k = static_cast<std::uint64_t>(thousandths);
+  out = std::to_chars(out, out + 20, k / 1000).ptr;
+  auto fraction = static_cast<unsigned>(k % 1000);
+  if (fraction == 0) return out;
+  *out++ = '.';
+  for (unsigned digit = 100; fraction != 0; digit /= 10) {
+    *out++ = static_cast<char>('0' + fraction / digit);
+    fraction %= digit;
+  }
+  return out;
+}
+
 }  // namespace
 
 char* writeReal(char* out, double value) {
@@ -173,6 +192,7 @@ char* writeReal(char* out, double value) {
     *out++ = '-';
     value = -value;
   }
+  if (char* end = writeThousandths(out, value)) return end;
   if (char* end = writeRealQuickly(out, value)) return end;
   std::string text;
   appendRealExactly(text, value);

@@ -74,8 +74,17 @@ TEST(FormatReal, AgreesWithTheGeneralWayEverywhere) {
                    0.1234567890123125, 999999999999999.5, 99999999999999.95}) {
     values.push_back(v);
   }
+  // Thousandths, as the hand rounds coordinates to, and their neighbours.
+  for (const double k :
+       {1.0, 5.0, 10.0, 999.0, 1000.0, 1001.0, 123456.0, 400000.0, 999999999999999.0}) {
+    const double v = k / 1000;
+    values.push_back(v);
+    values.push_back(std::nextafter(v, 0.0));
+    values.push_back(std::nextafter(v, 1e300));
+  }
   std::mt19937_64 random(12);
   for (int i = 0; i < 20000; ++i) {
+    values.push_back(static_cast<double>(random() % 2'000'000'000) / 1000);
     const std::uint64_t bits = random();
     double v;
     std::memcpy(&v, &bits, sizeof v);

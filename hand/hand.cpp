@@ -8,7 +8,15 @@ namespace {
 // The kinds of things a run draws numbers for, each its own streams.
 enum Kind : std::uint64_t { kGlyphKind = 1, kLineKind = 2 };
 
-double thousandths(double value) { return std::nearbyint(value * 1000) / 1000; }
+// The nearest number of thousandths, halves to the even one: adding and taking away 1.5 * 2^52
+// rounds a value below 2^51 to a whole number in the IEEE mode every program runs in, without a
+// call to the library. Larger values (or none) are left as they are.
+double thousandths(double value) {
+  constexpr double kRounder = 0x1.8p52;
+  const double scaled = value * 1000;
+  if (!(scaled < 0x1p51 && scaled > -0x1p51)) return value;
+  return (scaled + kRounder - kRounder) / 1000;
+}
 
 }  // namespace
 
@@ -45,7 +53,8 @@ Point Hand::place(Point offset, Point origin, double scale, double width, double
     if (!std::isnan(other.y)) offset.y += blendWeight_ * (other.y * scale - offset.y);
   }
   const double size = std::fabs(scale);
-  const Point glyph = size > 0 ? Point{offset.x / scale, offset.y / scale} : Point{};
+  const double perUnit = size > 0 ? 1 / scale : 0;
+  const Point glyph{offset.x * perUnit, offset.y * perUnit};
   if (step_ > 0) {
     // sqrt, unlike hypot, is rounded the same everywhere.
     const double dx = glyph.x - last_.x;

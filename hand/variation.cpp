@@ -47,7 +47,7 @@ Point GlyphVariation::displacement(Point point, double arcLength) {
   Point moved{held(xx_ * point.x + xy_ * point.y - point.x, linearBound_) + shift_.x,
               held(yx_ * point.x + yy_ * point.y - point.y, linearBound_) + shift_.y};
   if (wobble_ > 0) {
-    const double along = arcLength / bounds::kWobbleWavelength;
+    const double along = arcLength * (1 / bounds::kWobbleWavelength);
     moved.x += wobble_ * wobbleX_.at(along);
     moved.y += wobble_ * wobbleY_.at(along);
   }
@@ -65,7 +65,7 @@ LineVariation::LineVariation(const HandAmounts& amounts, RandomStream& random) {
 
 Point LineVariation::displacement(double across, double along) {
   return {edge_, rise_ * std::clamp(across, 0.0, 1.0) +
-                     drift_ * driftNoise_.at(along / bounds::kLineDriftWavelength)};
+                     drift_ * driftNoise_.at(along * (1 / bounds::kLineDriftWavelength))};
 }
 
 }  // namespace hand

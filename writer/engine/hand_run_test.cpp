@@ -55,7 +55,7 @@ std::string settings(const std::string& hand, int width = 1000, int height = 400
 }
 
 struct Output {
-  std::string file;  // the first
+  std::string file;   // the first
   std::string files;  // all, one after the other
   std::vector<std::pair<Pixel, Pixel>> segments;
   std::vector<std::uint64_t> seeds;
