@@ -169,7 +169,7 @@ void HandDialog::refresh() {
   for (std::size_t i = 0; i < kHandKeyCount; ++i) {
     const std::string problem = handValueProblem(static_cast<HandKey>(i), typed[i]);
     if (problem.empty()) continue;
-    problemLabel_->setText(qtsupport::fromCp1251(problem));
+    problemLabel_->setText(QString::fromUtf8(problem));
     problemLabel_->show();
     return;
   }
@@ -188,7 +188,7 @@ void HandDialog::newSeed() {
 void HandDialog::accept() {
   const std::string problem = writer_.editHand(texts());
   if (!problem.empty()) {
-    problemLabel_->setText(qtsupport::fromCp1251(problem));
+    problemLabel_->setText(QString::fromUtf8(problem));
     problemLabel_->show();
     return;
   }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/cp1251.h"
+
 namespace writer {
 namespace {
 
@@ -69,7 +71,7 @@ const char* handKeyName(HandKey key) { return infoOf(key).key; }
 std::string handValueProblem(HandKey key, std::string_view text) {
   if (trimmed(text).empty()) return {};
   const KeyInfo& info = infoOf(key);
-  const std::string shown = "«" + std::string(text) + "»";
+  const std::string shown = "«" + core::cp1251::toUtf8(text) + "»";
   const std::string russian = std::string(info.russian) + " (" + info.key + "): " + shown;
   const std::string english = std::string(info.english) + " (" + info.key + "): " + shown;
   switch (key) {

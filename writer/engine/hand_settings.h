@@ -50,9 +50,9 @@ struct HandChoice {
   bool changesDrawing() const { return variants || amounts.varies(); }
 };
 
-// Why text cannot be the value of key (Russian, a line break, English), or empty when it can: a
-// strength or amount is a number from 0 to 1 ("," taken for "."), the variants 1 or 0, the seed
-// a whole number from 0 to 4294967295; each may be empty.
+// Why text (Windows-1251) cannot be the value of key, in UTF-8 (Russian, a line break, English),
+// or empty when it can: a strength or amount is a number from 0 to 1 ("," taken for "."), the
+// variants 1 or 0, the seed a whole number from 0 to 4294967295; each may be empty.
 std::string handValueProblem(HandKey key, std::string_view text);
 
 // The texts read; a text that cannot be read counts as empty.
