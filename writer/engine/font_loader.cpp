@@ -58,8 +58,7 @@ const GlyphReach& FontLoader::reachOf(int code) {
   return *reach;
 }
 
-const core::ParsedGlyph& FontLoader::parsedLine(int index) { return *parsedGlyph(index);
-}
+const core::ParsedGlyph& FontLoader::parsedLine(int index) { return *parsedGlyph(index); }
 
 void FontLoader::startWalk() {
   if (!pacing_->isActive()) pacing_->start(std::chrono::milliseconds(1));

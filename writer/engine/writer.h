@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "writer/engine/glyph_pace.h"
 #include "core/glyph_table.h"
+#include "writer/engine/glyph_pace.h"
 #include "writer/engine/hand_settings.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/output_list.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "writer/engine/glyph_pace.h"
 #include "hand/glyph_variants.h"
+#include "writer/engine/glyph_pace.h"
 #include "writer/engine/layout_settings.h"
 #include "writer/engine/run_state.h"
 
