@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "qtsupport/qt_text.h"
@@ -95,7 +96,8 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
   strengthSlider_ = new QSlider(Qt::Horizontal, this);
   strengthSlider_->setObjectName(QStringLiteral("strengthSlider"));
   strengthSlider_->setRange(0, 100);
-  strengthSlider_->setValue(static_cast<int>(readHandChoice(texts).amounts.strength * 100 + 0.5));
+  strengthSlider_->setValue(
+      static_cast<int>(std::lround(readHandChoice(texts).amounts.strength * 100)));
   auto* newSeedButton = new QPushButton(QStringLiteral("New seed"), this);
   newSeedButton->setObjectName(QStringLiteral("newSeedButton"));
   edit(HandKey::Seed)
@@ -142,7 +144,8 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
     HandTexts typed{};
     typed[static_cast<std::size_t>(HandKey::Strength)] = qtsupport::toCp1251(text);
     const QSignalBlocker block(strengthSlider_);
-    strengthSlider_->setValue(static_cast<int>(readHandChoice(typed).amounts.strength * 100 + 0.5));
+    strengthSlider_->setValue(
+        static_cast<int>(std::lround(readHandChoice(typed).amounts.strength * 100)));
   });
   connect(strengthSlider_, &QSlider::valueChanged, this, [this](int value) {
     edit(HandKey::Strength)->setText(value == 0 ? QString() : QString::number(value / 100.0));
