@@ -43,7 +43,7 @@ TEST(RandomStream, RangesHoldAndSpreadEvenly) {
   }
   // Each of three results about a third of the time.
   std::array<int, 3> counts{};
-  constexpr int kDraws = 30000;
+  constexpr double kDraws = 30000;
   for (int i = 0; i < kDraws; ++i) ++counts[random.below(3)];
   for (const int count : counts) EXPECT_NEAR(count, kDraws / 3, kDraws / 60);
   // The halves of [-1, 1) are as likely as each other.

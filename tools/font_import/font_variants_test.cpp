@@ -10,9 +10,9 @@ namespace {
 
 constexpr const char* kA = "G0 X0 Y0 Z4|G1 Z0|G1 X4.9 Y14.7|G1 X9.8 Y0|G0 Z4|G0 X14.7 Y0 Z4|";
 
-core::GlyphTable font(std::size_t lines, std::vector<std::pair<int, std::string>> set) {
+core::GlyphTable font(std::size_t lines, const std::vector<std::pair<int, std::string>>& set) {
   std::vector<std::string> text(lines);
-  for (auto& [index, line] : set) text[static_cast<std::size_t>(index)] = std::move(line);
+  for (const auto& [index, line] : set) text[static_cast<std::size_t>(index)] = line;
   return core::GlyphTable(std::move(text));
 }
 
