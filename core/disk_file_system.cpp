@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "core/error_text.h"
+#include "core/folder_claim.h"
 #include "core/freedesktop_trash.h"
+#include "core/rename_into_place.h"
 
 namespace core {
 namespace {
@@ -291,16 +293,11 @@ Replacement DiskFileSystem::replaceFile(const fs::path& path, std::string_view b
     return {FileStatus::success(), std::nullopt};
   }
   if (FileStatus flushed = temporary.flushAndClose(); !flushed) return {flushed, std::nullopt};
-  std::optional<TrashOutcome> earlier;
-  if (target.exists) {
-    earlier = moveToTrash(target.path);
-    if (earlier->place == TrashOutcome::Place::Nowhere) {
-      return {FileStatus::failure("the earlier file could not be moved to the trash: " +
-                                  earlier->reason),
-              earlier};
-    }
-  }
-  return {temporary.renameOver(target.path), earlier};
+  const fs::path temporaryPath = temporary.release().second;
+  Placement placed = renameIntoPlace(
+      temporaryPath, target.path, [this](const fs::path& earlier) { return moveToTrash(earlier); });
+  if (!placed.status) ::unlink(temporaryPath.c_str());
+  return {std::move(placed.status), std::move(placed.earlier)};
 }
 
 std::vector<WriteProblem> DiskFileSystem::completeWrites() {
@@ -343,6 +340,10 @@ void DiskFileSystem::removeStaleTemporaries(const fs::path& folder) {
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
     if (::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink(path.c_str());
   }
+}
+
+FolderClaim DiskFileSystem::claimFolder(const fs::path& folder, std::string_view claimant) {
+  return claimFolderOnDisk(folder, claimant);
 }
 
 TrashOutcome DiskFileSystem::moveToTrash(const fs::path& path) {

@@ -37,6 +37,7 @@ class DiskFileSystem : public FileSystem {
   FileStatus removeFile(const std::filesystem::path& path) override;
   std::filesystem::path writeTarget(const std::filesystem::path& path) const override;
   void removeStaleTemporaries(const std::filesystem::path& folder) override;
+  FolderClaim claimFolder(const std::filesystem::path& folder, std::string_view claimant) override;
   TrashOutcome moveToTrash(const std::filesystem::path& path) override;
   std::vector<WriteProblem> completeWrites() override;
 

@@ -221,13 +221,15 @@ TEST_F(DiskFileSystemTest, FilesFlushedTogetherHaveTheirNamesOnceCompleted) {
 }
 
 // A file whose earlier file cannot go anywhere keeps the earlier one and is reported once, by
-// the next completeWrites(); one whose earlier file is kept beside it takes its name and says so.
+// the next completeWrites(); one whose earlier file is kept beside it takes its name and says so;
+// one handed over after the failure takes no name either, so the files written are the first ones.
 TEST_F(DiskFileSystemTest, FilesFlushedTogetherReportWhatKeptThemFromTheirNames) {
   class TrashWithoutRoom : public DiskFileSystem {
    public:
     TrashWithoutRoom() : DiskFileSystem(Flushing::Together) {}
     TrashOutcome moveToTrash(const std::filesystem::path& path) override {
-      if (path.filename() == "1.nc") return {TrashOutcome::Place::Nowhere, {}, "the trash is full"};
+      if (path.filename() == "2.nc") return {TrashOutcome::Place::Nowhere, {}, "the trash is full"};
+      std::filesystem::rename(path, path.string() + "~");
       return {TrashOutcome::Place::Beside, path.string() + "~", "the trash is full"};
     }
   } together;
@@ -235,18 +237,27 @@ TEST_F(DiskFileSystemTest, FilesFlushedTogetherReportWhatKeptThemFromTheirNames)
   ASSERT_TRUE(disk.writeFile(dir / "2.nc", "earlier\r\n"));
   ASSERT_TRUE(together.replaceFile(dir / "1.nc", "later\r\n").status);
   ASSERT_TRUE(together.replaceFile(dir / "2.nc", "later\r\n").status);
+  ASSERT_TRUE(together.replaceFile(dir / "3.nc", "later\r\n").status);
 
   const std::vector<WriteProblem> problems = together.completeWrites();
-  ASSERT_EQ(problems.size(), 2u);
+  ASSERT_EQ(problems.size(), 3u);
   EXPECT_EQ(problems[0].path, dir / "1.nc");
-  EXPECT_FALSE(problems[0].written);
-  EXPECT_NE(problems[0].reason.find("the trash is full"), std::string::npos);
+  EXPECT_TRUE(problems[0].written);
   EXPECT_EQ(problems[1].path, dir / "2.nc");
-  EXPECT_TRUE(problems[1].written);
-  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "earlier\r\n");
-  EXPECT_EQ(disk.readBytes(dir / "2.nc"), "later\r\n");
-  EXPECT_EQ(entries(), 2u);  // no temporary file is left
+  EXPECT_FALSE(problems[1].written);
+  EXPECT_NE(problems[1].reason.find("the trash is full"), std::string::npos);
+  EXPECT_EQ(problems[2].path, dir / "3.nc");
+  EXPECT_FALSE(problems[2].written);
+  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "later\r\n");
+  EXPECT_EQ(disk.readBytes(dir / "2.nc"), "earlier\r\n");
+  EXPECT_EQ(disk.readBytes(dir / "1.nc~"), "earlier\r\n");
+  EXPECT_FALSE(disk.isFile(dir / "3.nc"));
+  EXPECT_EQ(entries(), 3u);  // no temporary file is left
   EXPECT_TRUE(together.completeWrites().empty());
+  // Once the failure is told, files take their names again.
+  ASSERT_TRUE(together.replaceFile(dir / "3.nc", "again\r\n").status);
+  EXPECT_TRUE(together.completeWrites().empty());
+  EXPECT_EQ(disk.readBytes(dir / "3.nc"), "again\r\n");
 }
 
 TEST_F(DiskFileSystemTest, FilesStillWaitingTakeTheirNamesWithTheFileSystemsEnd) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,19 @@ struct WriteProblem {
   bool written = false;  // the file took its name all the same (the earlier one went elsewhere)
 };
 
+// A folder held by one process for writing; the hold ends when the object is destroyed or the
+// process ends, however it ends.
+class FolderHold {
+ public:
+  virtual ~FolderHold() = default;
+};
+
+// The answer to a claim on a folder.
+struct [[nodiscard]] FolderClaim {
+  std::unique_ptr<FolderHold> hold;  // nothing when another process holds the folder
+  std::string holder;                // then: who holds it, as it named itself
+};
+
 // Everything the programs do with files, behind one interface: the engines take it by
 // reference, the programs give them the disk, tests an in-memory fake that fails on demand.
 // Every write goes through symlinks to their target, honours the target's write protection and
@@ -115,6 +129,11 @@ class FileSystem {
   // Removes the temporary files that writes killed half-way (kill -9, power loss) left in folder;
   // those of a write still running in another process stay.
   virtual void removeStaleTemporaries(const std::filesystem::path& folder) = 0;
+
+  // Holds folder for this process alone, so that two programs never write its files at the same
+  // time; claimant names this process to a later claimant ("penscribe --batch"). Never waits.
+  virtual FolderClaim claimFolder(const std::filesystem::path& folder,
+                                  std::string_view claimant) = 0;
 
   // Moves the file to the desktop's trash without asking; when no trash can take it, renames it
   // beside itself under a backup name.

@@ -23,6 +23,10 @@ class NoFileSystem : public FileSystem {
   FileStatus makeFolders(const std::filesystem::path&) override { return refused(); }
   FileStatus removeFile(const std::filesystem::path&) override { return refused(); }
   void removeStaleTemporaries(const std::filesystem::path&) override {}
+  // Nothing is ever written, so nothing needs holding: every claim is granted.
+  FolderClaim claimFolder(const std::filesystem::path&, std::string_view) override {
+    return {std::make_unique<FolderHold>(), {}};
+  }
   TrashOutcome moveToTrash(const std::filesystem::path&) override {
     return {TrashOutcome::Place::Nowhere, {}, "no files here"};
   }

@@ -1,7 +1,6 @@
 #include "core/write_completer.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "core/error_text.h"
+#include "core/rename_into_place.h"
 
 namespace core {
 
@@ -56,8 +56,11 @@ void WriteCompleter::run() {
     if (queued_.empty()) return;
     changed_.wait_for(lock, kGathering, [&] { return stopping_ || completing_ > 0; });
     std::vector<Waiting> batch = std::exchange(queued_, {});
+    const bool afterFailure =
+        std::any_of(problems_.begin(), problems_.end(),
+                    [](const WriteProblem& problem) { return !problem.written; });
     lock.unlock();
-    std::vector<WriteProblem> problems = completeBatch(batch);
+    std::vector<WriteProblem> problems = completeBatch(batch, afterFailure);
     lock.lock();
     problems_.insert(problems_.end(), std::make_move_iterator(problems.begin()),
                      std::make_move_iterator(problems.end()));
@@ -66,11 +69,13 @@ void WriteCompleter::run() {
   }
 }
 
-std::vector<WriteProblem> WriteCompleter::completeBatch(std::vector<Waiting>& batch) {
+std::vector<WriteProblem> WriteCompleter::completeBatch(std::vector<Waiting>& batch,
+                                                        bool afterFailure) {
   std::vector<WriteProblem> problems;
   const auto fail = [&](const Waiting& waiting, std::string reason) {
     ::unlink(waiting.temporary.c_str());
     problems.push_back({waiting.path, std::move(reason)});
+    afterFailure = true;
   };
   // Each file's bytes start on their way to the disk; the one sync per file system below then
   // flushes them all, and a failed sync names every file of its batch.
@@ -95,27 +100,32 @@ std::vector<WriteProblem> WriteCompleter::completeBatch(std::vector<Waiting>& ba
   }
   for (std::size_t i = 0; i < batch.size(); ++i) {
     const Waiting& waiting = batch[i];
-    if (!written[i]) continue;
+    if (!written[i]) {
+      afterFailure = true;
+      continue;
+    }
     if (!syncFailure.empty()) {
       fail(waiting, "cannot flush the file: " + syncFailure);
       continue;
     }
-    struct stat info {};
-    if (waiting.replaces && ::lstat(waiting.target.c_str(), &info) == 0) {
-      const TrashOutcome earlier = moveToTrash_(waiting.target);
-      if (earlier.place == TrashOutcome::Place::Nowhere) {
-        fail(waiting, "the earlier file could not be moved to the trash: " + earlier.reason);
-        continue;
-      }
-      if (earlier.place == TrashOutcome::Place::Beside) {
-        problems.push_back({waiting.path,
-                            "no trash could take the earlier file (" + earlier.reason +
-                                "); it is kept as " + earlier.keptAs.string(),
-                            true});
-      }
+    if (afterFailure) {
+      fail(waiting, "not given its name, because a file before it could not be written");
+      continue;
     }
-    if (::rename(waiting.temporary.c_str(), waiting.target.c_str()) != 0) {
-      fail(waiting, "cannot replace the file: " + errorText(errno));
+    if (!waiting.replaces) {
+      if (::rename(waiting.temporary.c_str(), waiting.target.c_str()) != 0) {
+        fail(waiting, "cannot replace the file: " + errorText(errno));
+      }
+      continue;
+    }
+    const Placement placed = renameIntoPlace(waiting.temporary, waiting.target, moveToTrash_);
+    if (!placed.status) {
+      fail(waiting, placed.status.reason());
+    } else if (placed.earlier && placed.earlier->place == TrashOutcome::Place::Beside) {
+      problems.push_back({waiting.path,
+                          "no trash could take the earlier file (" + placed.earlier->reason +
+                              "); it is kept as " + placed.earlier->keptAs.string(),
+                          true});
     }
   }
   return problems;

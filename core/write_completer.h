@@ -16,7 +16,9 @@ namespace core {
 // Gives complete temporary files their targets' names on a thread of its own, many of them after
 // one sync of their file system, while the writer goes on with the next files. A file takes its
 // name only once its bytes are on the disk; files for the same target take it in the order they
-// were handed over.
+// were handed over. After a file that could not take its name, no file handed over later takes
+// one until complete() has returned that failure, so that what a writer finds written is always
+// the files it handed over before the failure.
 class WriteCompleter {
  public:
   // A temporary file holding all its bytes, still open, that is to take its target's name.
@@ -45,7 +47,7 @@ class WriteCompleter {
   static constexpr std::chrono::milliseconds kGathering{50};
 
   void run();
-  std::vector<WriteProblem> completeBatch(std::vector<Waiting>& batch);
+  std::vector<WriteProblem> completeBatch(std::vector<Waiting>& batch, bool afterFailure);
 
   // Constant after construction.
   const MoveToTrash moveToTrash_;

@@ -71,6 +71,14 @@ class MemoryFileSystem : public core::FileSystem {
     }
   }
   void setTrashBehaviour(TrashBehaviour behaviour) { trashBehaviour_ = behaviour; }
+  // Another process holds the folder (see claimFolder); an empty holder releases it.
+  void setFolderHeldBy(const std::filesystem::path& folder, std::string holder) {
+    if (holder.empty()) {
+      heldElsewhere_.erase(key(folder));
+    } else {
+      heldElsewhere_[key(folder)] = std::move(holder);
+    }
+  }
 
   // What is there.
   std::optional<std::string> file(const std::filesystem::path& path) const {
@@ -83,6 +91,8 @@ class MemoryFileSystem : public core::FileSystem {
   const std::vector<std::pair<std::string, std::string>>& trashed() const { return trashed_; }
   // The folders whose stale temporaries were removed, in order.
   const std::vector<std::string>& cleanedFolders() const { return cleanedFolders_; }
+  // The folders claimed so far, with the claimant's name, in order.
+  const std::vector<std::pair<std::string, std::string>>& claims() const { return claims_; }
   // How many writes (writeFile and replaceFile) were asked for.
   int writeCount() const { return writeCount_; }
 
@@ -188,6 +198,14 @@ class MemoryFileSystem : public core::FileSystem {
     cleanedFolders_.push_back(key(folder));
   }
 
+  core::FolderClaim claimFolder(const std::filesystem::path& folder,
+                                std::string_view claimant) override {
+    claims_.emplace_back(key(folder), claimant);
+    const auto held = heldElsewhere_.find(key(folder));
+    if (held != heldElsewhere_.end()) return {nullptr, held->second};
+    return {std::make_unique<core::FolderHold>(), {}};
+  }
+
   core::TrashOutcome moveToTrash(const std::filesystem::path& path) override {
     const std::string at = key(path);
     const auto found = files_.find(at);
@@ -252,6 +270,8 @@ class MemoryFileSystem : public core::FileSystem {
   TrashBehaviour trashBehaviour_ = TrashBehaviour::Trash;
   std::vector<std::pair<std::string, std::string>> trashed_;
   std::vector<std::string> cleanedFolders_;
+  std::map<std::string, std::string> heldElsewhere_;
+  std::vector<std::pair<std::string, std::string>> claims_;
   int writeCount_ = 0;
 };
 

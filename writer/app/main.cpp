@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "core/disk_file_system.h"
+#include "core/read_only_file_system.h"
 #include "desktop/program_icon.h"
 #include "writer/app/help_link.h"
 #include "writer/app/main_window.h"
@@ -42,6 +44,25 @@ int refuseToStart(const std::string& message) {
   return 1;
 }
 
+// Another program holds the program folder: the user opens this window read-only or quits. The
+// reason the window writes nothing, or nothing when the user quits.
+std::optional<std::string> openReadOnlyOrQuit(const std::filesystem::path& folder,
+                                              const std::string& holder) {
+  const QString shown = QFile::decodeName(folder.c_str());
+  const QString who = QString::fromStdString(holder);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Penscribe"),
+                  QStringLiteral("В папке %1 уже пишет другой Penscribe: %2.\nAnother Penscribe "
+                                 "writes in %1: %2.\n\nOpen this window read-only (it writes "
+                                 "nothing), or quit?")
+                      .arg(shown, who));
+  QPushButton* readOnly =
+      box.addButton(QStringLiteral("Только чтение / Open read-only"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("Выход / Quit"), QMessageBox::RejectRole);
+  box.exec();
+  if (box.clickedButton() != readOnly) return std::nullopt;
+  return "another Penscribe writes in " + folder.string() + ": " + holder;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -62,12 +83,24 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop::kPenscribeId));
   const auto folders = chooseFolders(disk, *commandLine, launcherFolder, error);
   if (!folders) return refuseToStart(error);
+  // One writer at a time in a program folder; the hold lasts as long as this process.
+  const core::FolderClaim claim = disk.claimFolder(folders->program, "the Penscribe window");
+  std::string readOnlyBecause;
+  if (!claim.hold) {
+    const auto reason = openReadOnlyOrQuit(folders->program, claim.holder);
+    if (!reason) return 0;
+    readOnlyBecause = *reason;
+  }
+  core::ReadOnlyFileSystem readOnly(disk, readOnlyBecause);
+  core::FileSystem& files =
+      readOnlyBecause.empty() ? static_cast<core::FileSystem&>(disk) : readOnly;
   writer::PacingScheduler scheduler;
   writer::QtWindowDialogs dialogs;
   writer::MainWindow window(writer::MainWindowEnvironment{
-      scheduler, dialogs, disk, writer::ProgramFolder(folders->program, folders->shared),
+      scheduler, dialogs, files, writer::ProgramFolder(folders->program, folders->shared),
       writer::helpPageAddress(disk, writer::ProgramFolder(folders->program),
-                              QFile::decodeName(folders->shared.c_str()))});
+                              QFile::decodeName(folders->shared.c_str())),
+      readOnlyBecause});
   dialogs.setOwner(&window);
   window.show();
   return application.exec();

@@ -170,7 +170,12 @@ MainWindow::MainWindow(MainWindowEnvironment environment)
   progressTimer_->start(250);
   folderWatch_ =
       std::make_unique<FolderWatch>([this](const std::string& path) { writer_->fileAdded(path); });
-  folderWatch_->start(writer_->watchedFolder());
+  if (environment.readOnlyBecause.empty()) {
+    folderWatch_->start(writer_->watchedFolder());
+  } else {
+    setWindowTitle(QStringLiteral("Penscribe — только чтение / read-only: ") +
+                   QString::fromStdString(environment.readOnlyBecause));
+  }
 }
 
 MainWindow::~MainWindow() {
@@ -411,7 +416,7 @@ void MainWindow::textAreaEdited() {
   writer_->editText(withCrLfBreaks(qtsupport::toCp1251(text)));
 }
 
-// Closing ends the program without a question; the watch stops with the window.
+// The watch stops with the window.
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A plot in progress is stopped first (pen up, no alarm), if the user agrees.
   if (plotter_ && plotter_->jobRunning()) {
@@ -422,8 +427,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     return;
   }
+  if (!mayCloseWithoutLoss()) {
+    event->ignore();
+    return;
+  }
   folderWatch_->stop();
   event->accept();
+}
+
+bool MainWindow::mayCloseWithoutLoss() {
+  const std::string loss = writer_->whatClosingLoses();
+  if (loss.empty()) return true;
+  const bool wasRunning = writer_->runState() == RunState::Running;
+  if (wasRunning) writer_->toggleRunState();
+  switch (dialogs_.askBeforeClosing(loss)) {
+    case WindowDialogs::CloseAnswer::Save:
+      if (writer_->saveBeforeClosing()) return true;
+      break;  // the failure was shown; the lines stay for another try
+    case WindowDialogs::CloseAnswer::Discard:
+      return true;
+    case WindowDialogs::CloseAnswer::Cancel:
+      break;
+  }
+  if (wasRunning && writer_->runState() == RunState::Stopped) writer_->toggleRunState();
+  return false;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

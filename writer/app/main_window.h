@@ -43,6 +43,9 @@ struct MainWindowEnvironment {
   ProgramFolder programFolder;
   // The page the help link opens.
   QUrl helpAddress;
+  // Another program writes in the program folder: the window shows runs but writes nothing and
+  // leaves the folder "dat" to the other (files is then one that refuses every change).
+  std::string readOnlyBecause;
 };
 
 // The writer's main window: its controls at their fixed places, widget events forwarded to the
@@ -82,6 +85,9 @@ class MainWindow : public QWidget, private WriterView {
   void editPenCode(QLineEdit* penField, const QString& text);
   void openHandDialog();
   void textAreaEdited();
+  // Asks before closing loses unsaved G-code lines or an unfinished run (the run waits meanwhile);
+  // false when the window is to stay open.
+  bool mayCloseWithoutLoss();
 
   // WriterView
   void runStateChanged(RunState state) override;

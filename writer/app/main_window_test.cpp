@@ -65,10 +65,16 @@ class ScriptedDialogs : public WindowDialogs {
   void showRefusal(const std::string& text, const std::string& title) override {
     refusals.push_back({text, title});
   }
+  CloseAnswer askBeforeClosing(const std::string& text) override {
+    closeQuestions.push_back(text);
+    return closeAnswers.empty() ? CloseAnswer::Cancel : takeFront(closeAnswers);
+  }
 
   std::deque<bool> nextCanvasAnswers;  // OK when empty
   std::deque<std::optional<std::string>> fontChoices;
   std::vector<std::pair<fs::path, fs::path>> fontFolders;  // the user's and the shipped fonts
+  std::deque<CloseAnswer> closeAnswers;  // Cancel when empty
+  std::vector<std::string> closeQuestions;
   std::vector<Shown> nextCanvas;
   std::vector<Shown> fontWarnings;
   std::vector<Shown> refusals;
@@ -143,7 +149,7 @@ class MainWindowTest : public ::testing::Test {
 
   MainWindow& open(const fs::path& shippedFolder = {}) {
     window = std::make_unique<MainWindow>(MainWindowEnvironment{
-        scheduler, dialogs, disk, ProgramFolder(home, shippedFolder), helpAddress});
+        scheduler, dialogs, disk, ProgramFolder(home, shippedFolder), helpAddress, {}});
     window->show();
     return *window;
   }
@@ -456,6 +462,83 @@ TEST_F(MainWindowTest, ASaveThatCannotBeWrittenIsReported) {
   type(QStringLiteral("I"));
   runToEnd();
   EXPECT_EQ(dialogs.problems.size(), 1u);
+}
+
+// A canvas that could not be saved stops the run with Start on the button, and the message says
+// how to go on; Start, once the folder is back, saves that canvas and goes on.
+TEST_F(MainWindowTest, AFailedCanvasSaveShowsStartAndHowToTryAgain) {
+  settings["y"] = "30";
+  writeSettings();
+  fs::remove_all(home / "G-c");
+  open();
+  type(QStringLiteral("I"));
+  QTest::keyClick(textArea(), Qt::Key_Return);
+  type(QStringLiteral("I"));
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
+  EXPECT_TRUE(waitUntil([&] { return !dialogs.problems.empty(); }));
+  EXPECT_NE(dialogs.problems[0].find("press Start to try again"), std::string::npos);
+  EXPECT_EQ(button("startButton")->text(), "Пуск Start");
+  EXPECT_EQ(window->writer().runState(), RunState::Stopped);
+  EXPECT_EQ(outputList().size(), 4);
+
+  fs::create_directories(home / "G-c");
+  runToEnd();
+  EXPECT_EQ(dialogs.nextCanvas.size(), 2u);  // asked again for the same character
+  const std::string canvas = "G0  X2 Y10 Z4 \r\nG1  Z1 \r\nG1  X2 Y20 \r\nG0  Z4 \r\n";
+  EXPECT_EQ(outputFile(1), canvas);
+  EXPECT_EQ(outputFile(2), canvas);
+  EXPECT_EQ(dialogs.problems.size(), 1u);
+}
+
+// Closing asks only when G-code lines not yet in a file, or an unfinished run, would be lost.
+TEST_F(MainWindowTest, ClosingAsksBeforeLinesAreLost) {
+  settings["flag avto sohr"] = "1";  // a text's end leaves its lines for the Save button
+  writeSettings();
+  open();
+  EXPECT_TRUE(window->close());  // nothing to lose, nothing asked
+  EXPECT_TRUE(dialogs.closeQuestions.empty());
+
+  using Answer = WindowDialogs::CloseAnswer;
+  struct Case {
+    Answer answer;
+    bool closed;
+    const char* file;  // 1.nc afterwards
+  };
+  for (const Case& c :
+       {Case{Answer::Cancel, false, "<none>"}, Case{Answer::Discard, true, "<none>"},
+        Case{Answer::Save, true, kWorkedExampleFile.c_str()}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    fs::remove_all(home / "G-c");
+    fs::create_directories(home / "G-c");
+    dialogs.closeQuestions.clear();
+    open();
+    type(QStringLiteral("I"));
+    runToEnd();
+    dialogs.closeAnswers = {c.answer};
+    EXPECT_EQ(window->close(), c.closed);
+    ASSERT_EQ(dialogs.closeQuestions.size(), 1u);
+    EXPECT_NE(dialogs.closeQuestions[0].find("4 G-code lines are not in a file yet"),
+              std::string::npos)
+        << dialogs.closeQuestions[0];
+    EXPECT_EQ(window->isVisible(), !c.closed);
+    EXPECT_EQ(outputFile(1), c.file);
+  }
+}
+
+// Closing during a run says so; Cancel lets the run go on.
+TEST_F(MainWindowTest, ClosingDuringARunAsksAndCancelGoesOn) {
+  writeSettings();
+  open();
+  type(QString(40, QLatin1Char('I')));
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
+  EXPECT_TRUE(waitUntil([&] { return !outputList().isEmpty(); }));
+  EXPECT_FALSE(window->close());
+  ASSERT_EQ(dialogs.closeQuestions.size(), 1u);
+  EXPECT_NE(dialogs.closeQuestions[0].find("The run has not reached the end of its text"),
+            std::string::npos);
+  EXPECT_EQ(window->writer().runState(), RunState::Running);
+  EXPECT_TRUE(waitUntil([&] { return window->writer().runState() == RunState::Stopped; }));
+  EXPECT_EQ(outputFile(1).substr(0, 16), "G0  X2 Y380 Z4 \r");
 }
 
 TEST_F(MainWindowTest, CancelOnTheNextCanvasHoldsTheRunUntilStartIsPressedTwice) {

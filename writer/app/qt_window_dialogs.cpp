@@ -1,5 +1,6 @@
 #include "writer/app/qt_window_dialogs.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QUrl>
 
@@ -26,6 +27,27 @@ void QtWindowDialogs::reportProblem(const std::string& text) {
 
 void QtWindowDialogs::showRefusal(const std::string& text, const std::string& title) {
   showMessage(text, title, Buttons::OkCancel);
+}
+
+QtWindowDialogs::CloseAnswer QtWindowDialogs::askBeforeClosing(const std::string& text) {
+  QMessageBox box(owner_);
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(QStringLiteral("Penscribe"));
+  box.setText(qtsupport::caption(text.c_str()));
+  box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("Save the G-code lines"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("Discard"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return CloseAnswer::Save;
+    case QMessageBox::Discard:
+      return CloseAnswer::Discard;
+    default:
+      return CloseAnswer::Cancel;
+  }
 }
 
 // The entry ".shom" lists the font files; any typed name, existing or not, is returned. The

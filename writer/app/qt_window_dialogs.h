@@ -19,6 +19,7 @@ class QtWindowDialogs : public WindowDialogs {
   void reportProblem(const std::string& text) override;
   std::optional<std::string> chooseFontFile(const ProgramFolder& folder) override;
   void showRefusal(const std::string& text, const std::string& title) override;
+  CloseAnswer askBeforeClosing(const std::string& text) override;
 
  private:
   enum class Buttons { Ok, OkCancel };

@@ -60,6 +60,7 @@ class BenchDialogs : public writer::WindowDialogs {
     return std::nullopt;
   }
   void showRefusal(const std::string&, const std::string&) override {}
+  CloseAnswer askBeforeClosing(const std::string&) override { return CloseAnswer::Discard; }
 };
 
 double cpuSeconds() {
@@ -124,7 +125,7 @@ int main(int argc, char* argv[]) {
   }
   BenchDialogs dialogs;
   writer::MainWindow window(writer::MainWindowEnvironment{
-      *scheduler, dialogs, disk, writer::ProgramFolder(home.path()), QUrl()});
+      *scheduler, dialogs, disk, writer::ProgramFolder(home.path()), QUrl(), {}});
   window.show();
   window.writer().loadTextFile(home / "text.txt");
   // The text is read on a worker thread; the run starts once the window has it.

@@ -17,6 +17,11 @@ class WindowDialogs : public WriterQuestions {
   // missing file is returned too. The path's file-system bytes, or nothing when the user
   // cancels.
   virtual std::optional<std::string> chooseFontFile(const ProgramFolder& folder) = 0;
+
+  // Closing the window would lose what text says: "Save the G-code lines", "Discard" or
+  // "Cancel" (which keeps the window open).
+  enum class CloseAnswer { Save, Discard, Cancel };
+  virtual CloseAnswer askBeforeClosing(const std::string& text) = 0;
 };
 
 }  // namespace writer

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "core/cp1251.h"
 #include "core/virtual_clock.h"
@@ -19,6 +20,9 @@
 
 namespace writer {
 namespace {
+
+// How long a batch waits for another writer of its program folder to finish, unless --wait says.
+constexpr std::chrono::seconds kDefaultPatience{10};
 
 // The progress line on a terminal: rewritten in place a few times a second, wiped before
 // anything else is printed and at the end.
@@ -75,6 +79,10 @@ class BatchQuestions : public WriterQuestions {
          << " of '" << core::cp1251::toUtf8(std::string(1, static_cast<char>(variant.code)))
          << "') is left out: " << variant.reason << "\n";
   }
+  void reportWarning(const std::string& text) override {
+    progress_.clear();
+    err_ << "penscribe: warning: " << forTerminal(text) << "\n";
+  }
   bool formulaFailed = false;
   bool problems = false;
   std::string source;  // the text being run, as named on the command line
@@ -93,9 +101,16 @@ class NoPreview : public PreviewPainter {
   bool showsStrokes() const override { return false; }
 };
 
+// Where a file's lines came from: the canvas of a text.
+struct CanvasOfText {
+  std::string text;  // the input file, or "standard input"
+  int canvas = 0;
+};
+
 // Prints each file written once it has its name. A file system that flushes files together
 // names them on a thread of its own; completeWrites(), called at least once a second and at the
-// end of every text, waits for them, and a problem met then is reported like any other.
+// end of every text, waits for them, and a problem met then is reported like any other. The first
+// file that could not be written is remembered with its canvas: the batch stops there.
 class BatchView : public WriterView {
  public:
   BatchView(core::FileSystem& files, std::ostream& out, BatchQuestions& questions,
@@ -114,7 +129,6 @@ class BatchView : public WriterView {
     *estimateOn_ << "penscribe: estimated plot time in all: " << sender::plotTimeText(total_)
                  << "\n";
   }
-  void outputFileWritten(const std::filesystem::path& path) override { written_.push_back(path); }
   // The seed of each text's run, so that a run can be repeated.
   void handSeedUsed(std::uint64_t seed) override {
     progress_.clear();
@@ -124,19 +138,32 @@ class BatchView : public WriterView {
     progress_.clear();
     for (const hand::DamagedVariant& variant : damaged) questions_.tellDamagedVariant(variant);
   }
+  void outputFileWritten(const std::filesystem::path& path) override {
+    written_.push_back({path, currentCanvas()});
+  }
+  CanvasOfText currentCanvas() const {
+    return {currentText, writer != nullptr ? writer->progress().canvasNumber : 0};
+  }
 
   void completeWrites() {
     const std::vector<core::WriteProblem> problems = files_.completeWrites();
     lastCompleted_ = std::chrono::steady_clock::now();
     for (const core::WriteProblem& problem : problems) {
-      questions_.reportProblem("Could not write " + problem.path.string() + " (" + problem.reason +
-                               ").");
+      const std::string shown = problem.path.string();
+      if (problem.written) {
+        questions_.reportWarning(shown + " is written; " + problem.reason + ".");
+      } else {
+        questions_.reportProblem("Could not write " + shown + " (" + problem.reason + ").");
+      }
     }
-    for (const std::filesystem::path& path : written_) {
+    for (const auto& [path, source] : written_) {
       const bool failed = std::any_of(problems.begin(), problems.end(), [&](const auto& problem) {
         return problem.path == path && !problem.written;
       });
-      if (failed) continue;
+      if (failed) {
+        if (!unsaved) unsaved = source;
+        continue;
+      }
       progress_.clear();
       out_ << path.string() << "\n";
       if (estimateOn_ != nullptr) estimate(path);
@@ -148,6 +175,10 @@ class BatchView : public WriterView {
       completeWrites();
     }
   }
+
+  const Writer* writer = nullptr;
+  std::string currentText;              // the input being run
+  std::optional<CanvasOfText> unsaved;  // the first canvas whose file could not take its name
 
  private:
   core::FileSystem& files_;
@@ -165,13 +196,49 @@ class BatchView : public WriterView {
     ++estimated_;
   }
 
-  std::vector<std::filesystem::path> written_;  // since the last completeWrites()
+  std::vector<std::pair<std::filesystem::path, CanvasOfText>> written_;  // since the last check
   std::ostream* estimateOn_ = nullptr;
   const Writer* writer_ = nullptr;
   sender::PlotTime total_;
   int estimated_ = 0;
   std::chrono::steady_clock::time_point lastCompleted_ = std::chrono::steady_clock::now();
 };
+
+// Holds the program folder for this run, waiting up to patience while another writer holds it;
+// nothing, after saying who holds it, when it stays held.
+std::unique_ptr<core::FolderHold> holdProgramFolder(core::FileSystem& disk,
+                                                    const std::filesystem::path& folder,
+                                                    std::chrono::seconds patience,
+                                                    std::ostream& err) {
+  const auto start = std::chrono::steady_clock::now();
+  for (bool told = false;; told = true) {
+    core::FolderClaim claim = disk.claimFolder(folder, "penscribe --batch");
+    if (claim.hold) return std::move(claim.hold);
+    if (std::chrono::steady_clock::now() - start >= patience) {
+      err << "penscribe: another writer is at work in " << folder.string() << ": " << claim.holder
+          << "; gave up after waiting " << patience.count() << " s, nothing was written\n";
+      return nullptr;
+    }
+    if (!told) {
+      err << "penscribe: waiting up to " << patience.count() << " s for " << claim.holder
+          << ", which writes in " << folder.string() << "\n";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+// The end of a batch at a canvas that could not be saved: which canvas of which text, and the
+// texts that were not run.
+void reportStop(const CanvasOfText& unsaved, const std::vector<std::string>& notRun,
+                std::ostream& err) {
+  err << "penscribe: stopped: canvas " << unsaved.canvas << " of " << unsaved.text
+      << " could not be saved, and nothing after it was written";
+  if (!notRun.empty()) {
+    err << "; not run:";
+    for (const std::string& file : notRun) err << " " << (file == "-" ? "standard input" : file);
+  }
+  err << "\n";
+}
 
 // Names each character of the text just loaded that the font lacks, once.
 void reportMissingCharacters(const Writer& writer, const std::string& file, std::ostream& err) {
@@ -222,13 +289,16 @@ std::string batchUsage() {
          "shipped settings. A font missing from DIR/Fonts/ is taken from the shipped fonts.\n"
          "On a terminal a progress line shows on standard error during the run. Characters\n"
          "of a text that the font has no glyph for are named on stderr, and so are those\n"
-         "whose ink lies left of the canvas (X < 0).\n"
+         "whose ink lies left of the canvas (X < 0). The batch stops at the first file it\n"
+         "cannot write: the texts after it are not run (exit status 1).\n"
          "\n"
          "  --svg       also write an SVG drawing of each file's strokes beside it (N.svg),\n"
          "              as the window's \"also SVG\" does\n"
          "  --seed N    the seed of the hand (\"pocherk\", \"varianty\" in pysk.ini) for every\n"
          "              text, in place of \"zerno\": a whole number from 0 to 4294967295. The\n"
          "              seed each text took is named on stderr while the hand is on\n"
+         "  --wait SECONDS  how long to wait while another penscribe (a window or a batch)\n"
+         "              writes in DIR; then exit with status 1 (default 10 seconds)\n"
          "  --help      this text\n"
          "  --version   the program's version\n";
 }
@@ -239,6 +309,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   std::vector<std::string> files;
   bool svg = false;
   std::optional<std::uint64_t> seed;
+  std::chrono::seconds patience = kDefaultPatience;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--batch") continue;
     if (args[i] == "--seed") {
@@ -249,6 +320,17 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
         return 2;
       }
       seed = std::stoull(value);
+      continue;
+    }
+    if (args[i] == "--wait") {
+      const std::string seconds = i + 1 < args.size() ? args[++i] : std::string();
+      const bool number = !seconds.empty() && seconds.size() < 7 &&
+                          seconds.find_first_not_of("0123456789") == std::string::npos;
+      if (!number) {
+        streams.err << "penscribe: --wait needs a number of seconds\n" << batchUsage();
+        return 2;
+      }
+      patience = std::chrono::seconds(std::stoi(seconds));
       continue;
     }
     if (args[i] == "--svg") {
@@ -275,6 +357,10 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   }
   if (files.empty()) files.push_back("-");
 
+  const std::unique_ptr<core::FolderHold> hold =
+      holdProgramFolder(disk, programFolder, patience, streams.err);
+  if (!hold) return 1;
+
   core::VirtualClock clock;
   TerminalProgress progress(streams.err, streams.showProgress);
   BatchQuestions questions(streams.err, progress);
@@ -287,7 +373,9 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
     std::random_device entropy;
     return std::uint64_t{entropy()};
   };
+  environment.failedSave = FailedSave::EndRun;
   Writer writer(std::move(environment));
+  view.writer = &writer;
   if (const std::string problem = writer.settingsProblem(); !problem.empty()) {
     streams.err << "penscribe: no settings: " << problem << "; nothing can be written\n";
     return 1;
@@ -310,47 +398,54 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   }
 
   bool missingInput = false;
-  for (const std::string& file : files) {
-    questions.source = file == "-" ? "standard input" : file;
+  for (auto file = files.begin(); file != files.end(); ++file) {
+    view.currentText = *file == "-" ? "standard input" : *file;
+    questions.source = *file == "-" ? "standard input" : *file;
     // The text is spooled, so that a text of any length takes little memory; when no temporary
     // file can hold it, it is read into memory.
-    if (file == "-") {
+    if (*file == "-") {
       if (auto text = spoolTextStream(streams.in)) {
         writer.loadText(std::move(text));
       } else {
         writer.loadText(std::string(std::istreambuf_iterator<char>(streams.in), {}));
       }
     } else {
-      if (!disk.isFile(file)) {
-        streams.err << "penscribe: cannot read " << file << ": no such file\n";
+      if (!disk.isFile(*file)) {
+        streams.err << "penscribe: cannot read " << *file << ": no such file\n";
         missingInput = true;
         continue;
       }
-      if (const auto font = fontNameOf(file)) {
+      if (const auto font = fontNameOf(*file)) {
         const std::filesystem::path fontPath = folder.findFont(disk, *font);
         if (disk.isFile(fontPath)) writer.loadFontFile(fontPath);
       }
-      if (auto text = spoolTextFile(disk, file)) {
+      if (auto text = spoolTextFile(disk, *file)) {
         writer.loadText(std::move(text));
       } else {
         // The batch reads at once; a file that cannot be read is reported and takes no number.
         bool loaded = false;
-        writer.loadTextFile(file, [&loaded](bool done) { loaded = done; });
+        writer.loadTextFile(*file, [&loaded](bool done) { loaded = done; });
         if (!loaded) continue;
       }
     }
-    if (!writer.text().empty()) reportMissingCharacters(writer, file, streams.err);
+    if (!writer.text().empty()) reportMissingCharacters(writer, *file, streams.err);
     writer.toggleRunState();
     // In steps, so that the progress line moves; a step is about a thousand glyphs.
     constexpr std::uint64_t kStep = 1024;
-    while (clock.runUntilIdle(kStep) == kStep) {
+    while (clock.runUntilIdle(kStep) == kStep && !view.unsaved) {
       progress.show(writer);
       view.completeWritesEverySecond();
     }
     progress.clear();
     view.completeWrites();
-    reportInkLeftOfCanvas(writer, file, streams.err);
+    reportInkLeftOfCanvas(writer, *file, streams.err);
     if (questions.formulaFailed) return 1;
+    if (writer.lastSaveFailed() && !view.unsaved) view.unsaved = view.currentCanvas();
+    if (view.unsaved) {
+      reportStop(*view.unsaved, std::vector<std::string>(std::next(file), files.end()),
+                 streams.err);
+      return 1;
+    }
   }
   if (!writer.autoSave() && !writer.outputLines().empty()) {
     writer.saveOutput();

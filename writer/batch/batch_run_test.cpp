@@ -122,20 +122,95 @@ class FailingCompletion : public testing_support::MemoryFileSystem {
   std::filesystem::path failing_;
 };
 
-TEST_F(BatchTest, PrintsAFileOnlyOnceItHasItsNameAndReportsOneThatCouldNotTakeIt) {
+// The batch stops at the first file that could not take its name: the texts after it are not
+// run, and the stop names the canvas, its text and the texts left.
+TEST_F(BatchTest, PrintsAFileOnlyOnceItHasItsNameAndStopsAtOneThatCouldNotTakeIt) {
   write("a.txt", "I");
   write("b.txt", "I");
+  write("c.txt", "I");
   FailingCompletion files(home_.files, home_.home / "G-c/2.nc");
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const int status =
-      runBatch({path("a.txt"), path("b.txt")}, home_.home, files, BatchStreams{in, out, err});
+  const int status = runBatch({path("a.txt"), path("b.txt"), path("c.txt")}, home_.home, files,
+                              BatchStreams{in, out, err});
   EXPECT_EQ(status, 1);
   EXPECT_EQ(out.str(), path("G-c/1.nc") + "\n");
-  EXPECT_EQ(err.str(),
-            "penscribe: Could not write " + path("G-c/2.nc") + " (No space left on device).\n");
-  EXPECT_EQ(files.completions, 2);  // once after each text
+  EXPECT_EQ(err.str(), "penscribe: Could not write " + path("G-c/2.nc") +
+                           " (No space left on device).\n"
+                           "penscribe: stopped: canvas 1 of " +
+                           path("b.txt") + " could not be saved, and nothing after it was written" +
+                           "; not run: " + path("c.txt") + "\n");
+  EXPECT_EQ(files.completions, 2);  // once after each text run
+  EXPECT_FALSE(files.isFile(home_.home / "G-c/3.nc"));
+}
+
+// A canvas whose file cannot be written at once (a full disk) ends the batch there: no later
+// canvas or text is run or written, and nothing is left waiting for a Start that never comes.
+TEST_F(BatchTest, StopsAtTheFirstCanvasItCannotSave) {
+  write("pysk.ini", testing::settingsWithCanvas(300, 40));
+  write("a.txt", "I\nI\nI\nI\nI");  // two lines a canvas: three canvases
+  write("b.txt", "I");
+  home_.files.addFile(home_.home / "G-c/1.nc", "earlier");
+  home_.files.setDiskFull(true);
+  const BatchRun result = run({path("a.txt"), path("b.txt")});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("Could not write " + path("G-c/1.nc") + " (No space left on device)"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find("The lines stay"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(
+                "stopped: canvas 1 of " + path("a.txt") +
+                " could not be saved, and nothing after it was written; not run: " + path("b.txt")),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(home_.files.listFolder(home_.home / "G-c"), std::vector<std::string>{"1.nc"});
+  EXPECT_EQ(home_.file("1.nc"), "earlier");
+  EXPECT_EQ(home_.files.writeCount(), 1);
+}
+
+// The earlier file kept beside the new one for want of a trash: the new file is written, which the
+// warning says, and the run ends well.
+TEST_F(BatchTest, AFileWrittenWithTheEarlierOneKeptBesideIsAWarning) {
+  write("a.txt", "I");
+  home_.files.addFile(home_.home / "G-c/1.nc", "earlier");
+  home_.files.setTrashBehaviour(testing_support::MemoryFileSystem::TrashBehaviour::Beside);
+  const BatchRun result = run({path("a.txt")});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, path("G-c/1.nc") + "\n");
+  EXPECT_EQ(result.err.find("Could not"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("penscribe: warning: "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(path("G-c/1.nc") + " is written. No trash could take the earlier file"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(home_.files.file(home_.home / "G-c/1.nc.backup"), "earlier");
+}
+
+// One writer at a time in a program folder: a batch that finds it held waits as long as --wait
+// says, then names the holder and writes nothing.
+TEST_F(BatchTest, WaitsForAnotherWriterOfTheFolderThenGivesUpNamingIt) {
+  write("a.txt", "I");
+  home_.files.setFolderHeldBy(home_.home, "the Penscribe window (process 4321)");
+  const BatchRun held = run({"--wait", "0", path("a.txt")});
+  EXPECT_EQ(held.status, 1);
+  EXPECT_EQ(held.out, "");
+  EXPECT_EQ(held.err, "penscribe: another writer is at work in " + home_.home.string() +
+                          ": the Penscribe window (process 4321); gave up after waiting 0 s, " +
+                          "nothing was written\n");
+  EXPECT_EQ(home_.files.writeCount(), 0);
+  EXPECT_EQ(home_.files.claims().back(),
+            std::make_pair(home_.home.string(), std::string("penscribe --batch")));
+
+  home_.files.setFolderHeldBy(home_.home, "");
+  const BatchRun free = run({"--wait", "0", path("a.txt")});
+  EXPECT_EQ(free.status, 0) << free.err;
+  EXPECT_EQ(free.out, path("G-c/1.nc") + "\n");
+
+  for (const char* wrong : {"", "x", "-1", "2.5"}) {
+    EXPECT_EQ(run({"--wait", wrong, path("a.txt")}).status, 2) << wrong;
+  }
+  EXPECT_EQ(run({path("a.txt"), "--wait"}).status, 2);
 }
 
 TEST_F(BatchTest, ReportsAnUnwritableOutputFolder) {

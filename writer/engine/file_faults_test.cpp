@@ -30,8 +30,8 @@ TEST(FileFaults, AFullDiskKeepsTheEarlierFileAndTheLines) {
   EXPECT_EQ(h.trashed(), std::vector<std::string>{"1.nc"});
 }
 
-// A canvas whose save fails is not emptied by the next canvas: the run holds as after Cancel,
-// and Start pressed twice (with room again) saves it and goes on.
+// A canvas whose save fails is not emptied by the next canvas: the run stops with Start on the
+// button and the message says how to go on; Start (with room again) saves it and goes on.
 TEST(FileFaults, AFullDiskAtAFullCanvasKeepsThatCanvas) {
   WriterHarness h(testing::settingsWithCanvas(300, 40));
   Writer& writer = h.start();
@@ -39,11 +39,13 @@ TEST(FileFaults, AFullDiskAtAFullCanvasKeepsThatCanvas) {
   h.run("I\nI\nI");                       // two lines fit; the third 'I' finds the canvas full
   ASSERT_EQ(h.questions.log.size(), 2u);  // the next canvas, then the failed save
   EXPECT_NE(h.questions.log[1].find("No space left on device"), std::string::npos);
+  EXPECT_NE(h.questions.log[1].find("press Start to try again"), std::string::npos);
   EXPECT_EQ(writer.outputLines().size(), 8u);
-  EXPECT_EQ(writer.runState(), RunState::Running);
+  EXPECT_EQ(writer.runState(), RunState::Stopped);
+  EXPECT_EQ(h.view.caption, "Пуск Start");
+  EXPECT_TRUE(writer.lastSaveFailed());
 
   h.files.setDiskFull(false);
-  writer.toggleRunState();
   writer.toggleRunState();
   h.clock.runUntilIdle(10'000'000);
   // The first canvas went to the number its failed save had, the third 'I' to the next one.

@@ -9,7 +9,12 @@
 namespace writer {
 
 namespace {
-constexpr std::string_view kLinesStay = "The lines stay in the output list.";
+// What follows a G-code file that could not be written.
+std::string_view unsavedConsequence(FailedSave failedSave) {
+  if (failedSave == FailedSave::EndRun) return "Nothing after it is written.";
+  return "Строки остались в списке; нажмите Пуск, чтобы повторить.\r\n"
+         "The lines stay in the output list: press Start to try again.";
+}
 
 // The file numbering: each save takes the number after the last one.
 core::Formula numberingAfter(double lastNumber) {
@@ -21,7 +26,7 @@ OutputFiles::OutputFiles(const ProgramFolder& programFolder, core::FileSystem& f
                          core::Scheduler& scheduler, OutputList& output,
                          const HeaderFooter& headerFooter, WriterQuestions& questions,
                          FormulaReporter& reporter, WriterView& view, LayoutSettings& settings,
-                         const SvgSetting& svg)
+                         const SvgSetting& svg, FailedSave failedSave)
     : programFolder_(programFolder),
       files_(files),
       output_(output),
@@ -33,6 +38,7 @@ OutputFiles::OutputFiles(const ProgramFolder& programFolder, core::FileSystem& f
       svg_(svg),
       clearTimer_(
           scheduler.createTimer(core::Scheduler::Repeat::Once, [this] { output_.removeSaved(); })),
+      failedSave_(failedSave),
       fileNumber_(numberingAfter(0)) {}
 
 void OutputFiles::resetNumbering() { fileNumber_ = numberingAfter(0); }
@@ -55,7 +61,8 @@ bool OutputFiles::saveOutput() {
       for (const std::string& line : footer) surrounded.append(line).append("\r\n");
       bytes = surrounded;
     }
-    if (!writeFile(path, bytes, kLinesStay)) {
+    lastSaveFailed_ = !writeFile(path, bytes, unsavedConsequence(failedSave_));
+    if (lastSaveFailed_) {
       fileNumber_ = numberingAfter(numberBefore);  // the lines try again under the same number
       return false;
     }
@@ -98,9 +105,10 @@ bool OutputFiles::writeFile(const std::filesystem::path& path, std::string_view 
   }
   if (written.earlier && written.earlier->place == core::TrashOutcome::Place::Beside) {
     const std::string kept = written.earlier->keptAs.string();
-    questions_.reportProblem("Корзина недоступна, прежний файл сохранён как " + kept +
-                             "\r\nNo trash could take the earlier file (" +
-                             written.earlier->reason + "); it is kept as " + kept + ".");
+    questions_.reportWarning("Файл " + shown +
+                             " записан; корзина недоступна, прежний файл сохранён как " + kept +
+                             "\r\n" + shown + " is written. No trash could take the earlier " +
+                             "file (" + written.earlier->reason + "); it is kept as " + kept + ".");
   }
   view_.outputFileWritten(path);
   return true;

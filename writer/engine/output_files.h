@@ -14,6 +14,7 @@
 #include "writer/engine/output_list.h"
 #include "writer/engine/program_folder.h"
 #include "writer/engine/svg_setting.h"
+#include "writer/engine/writer_environment.h"
 #include "writer/engine/writer_questions.h"
 #include "writer/engine/writer_view.h"
 
@@ -30,7 +31,7 @@ class OutputFiles {
   OutputFiles(const ProgramFolder& programFolder, core::FileSystem& files,
               core::Scheduler& scheduler, OutputList& output, const HeaderFooter& headerFooter,
               WriterQuestions& questions, FormulaReporter& reporter, WriterView& view,
-              LayoutSettings& settings, const SvgSetting& svg);
+              LayoutSettings& settings, const SvgSetting& svg, FailedSave failedSave);
 
   // Takes the next number and writes the lines not saved yet to its file (nothing is written
   // when there are none, but the number is used all the same). False when lines stay unsaved;
@@ -38,6 +39,8 @@ class OutputFiles {
   bool saveOutput();
   // The numbering starts again: the next file is number 1.
   void resetNumbering();
+  // The last save could not write its file; its lines are still unsaved.
+  bool lastSaveFailed() const { return lastSaveFailed_; }
 
  private:
   // Writes the bytes to the path, or reports why not and what follows; true when written.
@@ -57,8 +60,10 @@ class OutputFiles {
   LayoutSettings& settings_;
   const SvgSetting& svg_;
   std::unique_ptr<core::Timer> clearTimer_;
+  const FailedSave failedSave_;
   // State.
   core::Formula fileNumber_;
+  bool lastSaveFailed_ = false;
 };
 
 // The auto-save flag "flag avto sohr" of the settings file (0 when missing).

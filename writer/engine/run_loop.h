@@ -51,7 +51,7 @@ struct RunLoop : FormulaReporter,
         builder(layout, settings, penCodes, preview, output),
         svg(settingsFile),
         files(env.programFolder, env.files, env.scheduler, output, headerFooter, env.questions,
-              *this, env.view, settings, svg),
+              *this, env.view, settings, svg, env.failedSave),
         font(env.programFolder, env.files, env.scheduler, env.questions, *this, env.glyphPace),
         handSettings(settingsFile),
         runHand(handSettings, font, env.freshSeed ? env.freshSeed : followingSeeds()),
@@ -90,7 +90,7 @@ struct RunLoop : FormulaReporter,
       if (characterInProgress()) return;
       if (walker.position() == 0) startHandRun();
       if (canvasUnsaved) {
-        // The character that found the canvas full asks again, so the save can be retried.
+        // The character that found the canvas full asks again, so the save is tried again.
         canvasUnsaved = false;
         layout.checkCharacter(currentCharacter);
       } else if (walker.position() == 0 && walker.walkLength() > 0 && !beginText()) {
@@ -184,6 +184,7 @@ struct RunLoop : FormulaReporter,
   }
   void textEnded() override {
     stopRun();
+    runFromQueue = false;
     walker.clearText();
     keepsText = false;
     if (autoSaveFlag == 0) files.saveOutput();
@@ -208,10 +209,11 @@ struct RunLoop : FormulaReporter,
     if (!env.questions.confirmNextCanvas("Следующий холст\r\nThe next canvas", roomSum.toText())) {
       return;  // the run stays Running and takes no character until Start is pressed twice
     }
-    // A canvas that could not be saved stays, as after Cancel: the next canvas would empty the
-    // output list. Start pressed twice asks again for the same character.
+    // A canvas that could not be saved stays: the next canvas would empty the output list. The
+    // run stops, and Start asks again for the same character (the batch ends there).
     if (!files.saveOutput()) {
       canvasUnsaved = true;
+      stopRun();
       return;
     }
     if (!nextCanvasTimer->isActive()) nextCanvasTimer->start(std::chrono::milliseconds(90));
@@ -273,6 +275,7 @@ struct RunLoop : FormulaReporter,
     // A queued text is a text of its own: it starts at its first character, wherever the text
     // before it was left.
     walker.resetPosition();
+    runFromQueue = true;
     toggleRunState();
   }
   // The queue waits rather than replace a text that is kept (see keepsText).
@@ -311,6 +314,7 @@ struct RunLoop : FormulaReporter,
   // (typed, dropped, read from standard input) or one whose run has begun. A queued file whose
   // text was loaded but that stayed in its folder is not kept.
   bool keepsText = false;
+  bool runFromQueue = false;  // the text in the text area came from the queue
   std::string currentCharacter;
   RunProgress progress;
   std::vector<unsigned char> missing;

@@ -115,8 +115,9 @@ void TextQueue::loadText(const std::string& path) {
 }
 
 bool TextQueue::trashAndRun(const std::string& path) {
+  core::TrashOutcome trashed;
   if (files_.isFile(path)) {
-    const core::TrashOutcome trashed = files_.moveToTrash(path);
+    trashed = files_.moveToTrash(path);
     if (trashed.place == core::TrashOutcome::Place::Nowhere) {
       // Run, it would be run again by whoever retries it; left waiting for Start, it would hold
       // up the files behind it. It stays where it is and the queue goes on.
@@ -133,6 +134,8 @@ bool TextQueue::trashAndRun(const std::string& path) {
     }
   }
   if (files_.isFile(path)) return false;
+  lastRunFile_ = path;
+  lastRunFileWent_ = trashed;
   listener_.queuedTextLoaded();
   return true;
 }

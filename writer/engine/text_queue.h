@@ -45,6 +45,9 @@ class TextQueue {
 
   std::filesystem::path watchedFolder() const { return programFolder_.queueFolder(); }
   std::size_t length() const { return items_.size(); }
+  // The queued file whose text was loaded last and where it went (the trash, or a backup name).
+  const std::string& lastRunFile() const { return lastRunFile_; }
+  const core::TrashOutcome& lastRunFileWent() const { return lastRunFileWent_; }
   const std::vector<std::string>& items() const { return items_; }
 
  private:
@@ -71,6 +74,8 @@ class TextQueue {
   core::Formula queueIndex_{"%1 +1", 1, core::Formula::ResultKind::Real, -1};
   bool queueActive_ = false;
   std::string pendingText_;  // the file whose text follows its font
+  std::string lastRunFile_;
+  core::TrashOutcome lastRunFileWent_;
 };
 
 // The font a queued file's base name asks for: the text after its first "-". Nothing when the

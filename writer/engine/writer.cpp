@@ -1,6 +1,7 @@
 #include "writer/engine/writer.h"
 
 #include "core/font_name.h"
+#include "writer/engine/closing_loss.h"
 #include "writer/engine/run_loop.h"
 
 namespace writer {
@@ -58,6 +59,7 @@ void Writer::loadTextFile(const std::filesystem::path& path,
                           std::function<void(bool loaded)> done) {
   RunLoop& p = *runLoop_;
   p.keepsText = true;
+  p.runFromQueue = false;
   p.walker.loadTextFile(path, [&p, path, done = std::move(done)](bool loaded) {
     // A folder or a file gone changes nothing; a file that is there but cannot be read is told.
     if (!loaded && p.env.files.isFile(path)) {
@@ -81,6 +83,7 @@ void Writer::loadText(std::unique_ptr<TextBytes> text) {
   runLoop_->walker.replaceText(std::move(text));
 }
 void Writer::editText(std::string bytes) {
+  runLoop_->runFromQueue = false;
   runLoop_->walker.editText(std::move(bytes));
   runLoop_->keepsText = !runLoop_->walker.text().empty();
   if (!runLoop_->keepsText) runLoop_->queue.textAreaEmptied();
@@ -126,12 +129,32 @@ const std::string& Writer::footer() const { return runLoop_->headerFooter.footer
 std::filesystem::path Writer::watchedFolder() const { return runLoop_->queue.watchedFolder(); }
 std::size_t Writer::queueLength() const { return runLoop_->queue.length(); }
 RunProgress Writer::progress() const { return runLoop_->progress; }
+bool Writer::lastSaveFailed() const { return runLoop_->files.lastSaveFailed(); }
 std::size_t Writer::fontLineCount() const { return runLoop_->font.table().lineCount(); }
 bool Writer::alsoSvg() const { return runLoop_->svg.enabled(); }
 GlyphPace Writer::speed() const { return runLoop_->speed.pace(); }
 const PageTexts& Writer::pageTexts() const { return runLoop_->page.texts(); }
 const std::vector<unsigned char>& Writer::inkLeftOfCanvas() const { return runLoop_->inkLeft; }
 std::string Writer::settingsProblem() const { return runLoop_->settingsFile.problem(); }
+std::string Writer::whatClosingLoses() const {
+  const RunLoop& p = *runLoop_;
+  ClosingState state;
+  state.unsavedLines = p.output.unsavedCount();
+  state.runUnfinished = p.runState == RunState::Running || p.characterInProgress() ||
+                        (p.walker.position() > 0 && !p.walker.text().empty());
+  if (p.runFromQueue) {
+    state.queuedFile = p.queue.lastRunFile();
+    state.queuedFileWent = p.queue.lastRunFileWent();
+  }
+  return closingLoss(state);
+}
+
+bool Writer::saveBeforeClosing() {
+  runLoop_->stopRun();
+  runLoop_->saveAfterGlyph = false;
+  return runLoop_->output.unsavedCount() == 0 || runLoop_->files.saveOutput();
+}
+
 std::string Writer::whyNoCharacterFits() { return runLoop_->layout.whyNoCharacterFits(); }
 const std::vector<unsigned char>& Writer::missingCharacters() const { return runLoop_->missing; }
 

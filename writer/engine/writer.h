@@ -93,6 +93,8 @@ class Writer {
   std::size_t queueLength() const;
   std::size_t fontLineCount() const;
   RunProgress progress() const;
+  // The last save could not write its file: its lines are still in the output list.
+  bool lastSaveFailed() const;
   bool alsoSvg() const;
   GlyphPace speed() const;
   const PageTexts& pageTexts() const;
@@ -101,6 +103,11 @@ class Writer {
   // Why the settings file gives no settings (missing, unreadable, no section "params"); empty
   // when it does.
   std::string settingsProblem() const;
+  // What closing the window now would lose, as the question to ask; empty when nothing would.
+  std::string whatClosingLoses() const;
+  // Before closing: the run stops and the lines not yet in a file are written at once; false
+  // (after the failure was reported) when they could not be.
+  bool saveBeforeClosing();
   // Why no character can go on a canvas with the settings as they are; empty when one fits.
   std::string whyNoCharacterFits();
   const HandTexts& handTexts() const;

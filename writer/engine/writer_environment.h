@@ -21,6 +21,11 @@ namespace writer {
 // parsed way must agree with byte for byte).
 enum class CommandEvaluation { Parsed, Textual };
 
+// What a run does when a G-code file cannot be written: the window keeps the lines and waits
+// for Start to try again; the batch ends the run there, so that nothing after the failed file is
+// written.
+enum class FailedSave { WaitForStart, EndRun };
+
 // What the writer is built on; all references must outlive the Writer.
 struct WriterEnvironment {
   core::Scheduler& scheduler;
@@ -31,6 +36,7 @@ struct WriterEnvironment {
   ProgramFolder programFolder;
   CommandEvaluation evaluation = CommandEvaluation::Parsed;
   GlyphPace glyphPace = GlyphPace::OneCommandPerMillisecond;
+  FailedSave failedSave = FailedSave::WaitForStart;
   // Reads text files for the text area; none: read through files at once.
   TextFileReader* textReader = nullptr;
   // The seed of a run of the hand when the settings name none (the programs draw it from the

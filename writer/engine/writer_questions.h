@@ -22,6 +22,10 @@ class WriterQuestions {
   // A problem the user can act on and that must not pass silently (a file that could not be
   // written, moved or read).
   virtual void reportProblem(const std::string& text) = 0;
+  // Something the user should know although the work was done (a file written, but the earlier
+  // file kept beside it for want of a trash). The window shows it like a problem; the batch
+  // prints it and still ends well.
+  virtual void reportWarning(const std::string& text) { reportProblem(text); }
 };
 
 }  // namespace writer
