@@ -145,6 +145,33 @@ std::string fromUtf8(std::string_view utf8) {
   return out;
 }
 
+void collectOutsideCodePage(std::string_view utf8, std::u32string& found) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto c = decodeUtf8(utf8, i);
+    if (!c) {
+      ++i;
+      continue;
+    }
+    if (*c != U'?' && fromUnicode(*c) == '?' && found.find(*c) == std::u32string::npos) {
+      found.push_back(*c);
+    }
+  }
+}
+
+std::u32string outsideCodePage(std::string_view textFileBytes) {
+  std::u32string found;
+  if (!isUtf8(textFileBytes)) return found;
+  if (textFileBytes.starts_with(kByteOrderMark)) textFileBytes.remove_prefix(kByteOrderMark.size());
+  collectOutsideCodePage(textFileBytes, found);
+  return found;
+}
+
+std::string characterToUtf8(char32_t character) {
+  std::string out;
+  appendUtf8(out, character);
+  return out;
+}
+
 bool isUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     if (!decodeUtf8(bytes, i)) return false;

@@ -25,6 +25,14 @@ std::string toLower(std::string_view text);
 std::string toUtf8(std::string_view bytes);
 std::string fromUtf8(std::string_view utf8);
 
+// The characters of a UTF-8 text that have no Windows-1251 byte (fromUtf8 makes them '?'), each
+// once, in the order they first occur, appended to found when not there yet.
+void collectOutsideCodePage(std::string_view utf8, std::u32string& found);
+// The same for a loaded text file, as decodeTextFile reads it: none when it is not taken as UTF-8.
+std::u32string outsideCodePage(std::string_view textFileBytes);
+// One character as UTF-8.
+std::string characterToUtf8(char32_t character);
+
 // Whether bytes are well-formed UTF-8 throughout.
 bool isUtf8(std::string_view bytes);
 

@@ -31,6 +31,23 @@ TEST(Cp1251, ConvertsUtf8BothWays) {
             "a?b");  // a broken sequence is one '?'
 }
 
+// The characters fromUtf8 turns into '?' are named, each once; a '?' of the text is not one.
+TEST(Cp1251, NamesTheCharactersAUtf8TextFileLosesToQuestionMarks) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::u32string outside;
+  } cases[] = {
+      {"ASCII", "plain? text", U""},
+      {"Cyrillic only", "\xD0\x96\xD0\xB8", U""},
+      {"a half, a Chinese character, again", "I\xC2\xBDI\xE4\xB8\xAD\xC2\xBD?", U"\u00BD\u4E2D"},
+      {"after a byte-order mark", "\xEF\xBB\xBF\xE2\x82\xBD", U"\u20BD"},
+      {"not UTF-8: Windows-1251 bytes", "\xC6\xE9", U""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp1251::outsideCodePage(c.bytes), c.outside) << c.name;
+  EXPECT_EQ(cp1251::characterToUtf8(U'\u4E2D'), "\xE4\xB8\xAD");
+}
+
 TEST(Cp1251, DecodesTextFilesOnlyWhenTheyAreUtf8) {
   const struct {
     std::string bytes;

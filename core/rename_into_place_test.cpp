@@ -54,7 +54,7 @@ TEST_F(RenameIntoPlaceTest, EveryFileFoundAtTheTargetGoesToTheTrashFirst) {
     put(target, "earlier");
     int intruders = 0;
     const Placement placed = renameIntoPlace(temporary, target, [&](const fs::path& path) {
-      const TrashOutcome outcome = toTrash(path);
+      TrashOutcome outcome = toTrash(path);
       if (intruders < c.putMeanwhile) put(target, "intruder " + std::to_string(intruders++));
       return outcome;
     });

@@ -21,6 +21,7 @@ FolderEvent folderEvent(const inotify_event& event) {
       {IN_CREATE, FolderEvent::Created},   {IN_CLOSE_WRITE, FolderEvent::ClosedAfterWrite},
       {IN_DELETE, FolderEvent::Removed},   {IN_MOVED_FROM, FolderEvent::MovedOut},
       {IN_MOVED_TO, FolderEvent::MovedIn}, {IN_Q_OVERFLOW, FolderEvent::Overflow},
+      {IN_MODIFY, FolderEvent::Modified},
   };
   FolderEvent folderEvent;
   for (const auto& [mask, kind] : kKinds) {
@@ -41,8 +42,8 @@ bool isLinkNow(const std::string& path) {
 
 }  // namespace
 
-FolderWatch::FolderWatch(std::function<void(const std::string& path)> onFileAdded)
-    : onFileAdded_(std::move(onFileAdded)), receiver_(std::make_unique<QObject>()) {}
+FolderWatch::FolderWatch(OnChange onChange)
+    : onChange_(std::move(onChange)), receiver_(std::make_unique<QObject>()) {}
 
 FolderWatch::~FolderWatch() { stop(); }
 
@@ -51,7 +52,7 @@ bool FolderWatch::start(const std::filesystem::path& folder) {
   inotifyFd_ = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
   wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   const std::uint32_t events =
-      IN_CREATE | IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
+      IN_CREATE | IN_CLOSE_WRITE | IN_MODIFY | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
   if (inotifyFd_ < 0 || wakeFd_ < 0 ||
       ::inotify_add_watch(inotifyFd_, folder.c_str(), events) < 0) {
     stop();
@@ -96,14 +97,14 @@ void FolderWatch::run() {
     for (ssize_t offset = 0; offset < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + offset);
       offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      if (const auto name = filter.take(folderEvent(*event));
-          name && !handOver(folderPrefix_ + *name))
+      if (const auto change = filter.take(folderEvent(*event));
+          change && !handOver(folderPrefix_ + change->name, change->change))
         return;
     }
   }
 }
 
-bool FolderWatch::handOver(const std::string& path) {
+bool FolderWatch::handOver(const std::string& path, FileChange change) {
   std::unique_lock lock(mutex_);
   if (stopping_) return false;
   const std::uint64_t ticket = ++handedCount_;
@@ -111,11 +112,11 @@ bool FolderWatch::handOver(const std::string& path) {
   // vanishes with receiver_ when the watch is destroyed before it runs.
   QMetaObject::invokeMethod(
       receiver_.get(),
-      [this, path] {
+      [this, path, change] {
         std::unique_lock handlerLock(mutex_);
         if (!stopping_) {
           handlerLock.unlock();
-          onFileAdded_(path);
+          onChange_(path, change);
           handlerLock.lock();
         }
         ++handledCount_;

@@ -10,17 +10,20 @@
 #include <string>
 #include <thread>
 
+#include "writer/engine/settling_files.h"
+
 namespace writer {
 
-// Watches one folder (not its subfolders) for added files with Linux inotify on a thread of its
-// own; AdditionFilter decides which changes are additions. Each addition is handed to the thread
-// that made the watch and the watch waits until it has been handled there before it looks at
-// the next change.
+// Watches one folder (not its subfolders) for added files, and for later changes of files, with
+// Linux inotify on a thread of its own; AdditionFilter decides what each change means. Each change
+// is handed to the thread that made the watch and the watch waits until it has been handled there
+// before it looks at the next one.
 class FolderWatch {
  public:
-  // onFileAdded receives the full path (the folder, "/", the file name as it is); it runs on the
-  // constructing thread's event loop.
-  explicit FolderWatch(std::function<void(const std::string& path)> onFileAdded);
+  using OnChange = std::function<void(const std::string& path, FileChange change)>;
+  // onChange receives the full path (the folder, "/", the file name as it is) and the change; it
+  // runs on the constructing thread's event loop.
+  explicit FolderWatch(OnChange onChange);
   ~FolderWatch();  // stop()
   FolderWatch(const FolderWatch&) = delete;
   FolderWatch& operator=(const FolderWatch&) = delete;
@@ -33,11 +36,11 @@ class FolderWatch {
 
  private:
   void run();
-  // Hands one addition to the owning thread and waits for it; false when the watch is stopping.
-  bool handOver(const std::string& path);
+  // Hands one change to the owning thread and waits for it; false when the watch is stopping.
+  bool handOver(const std::string& path, FileChange change);
 
   // Constant after construction.
-  std::function<void(const std::string&)> onFileAdded_;
+  OnChange onChange_;
   std::unique_ptr<QObject> receiver_;  // lives on the owning thread; its queue carries additions
 
   // Set by start(), read by the thread.

@@ -42,9 +42,9 @@ class FolderWatchTest : public ::testing::Test {
   fs::path watched = dir / "dat";
   fs::path elsewhere = dir / "elsewhere";
   std::vector<std::string> added;
-  FolderWatch watch{[this](const std::string& path) {
+  FolderWatch watch{[this](const std::string& path, FileChange change) {
     EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
-    added.push_back(path);
+    if (change == FileChange::Added) added.push_back(path);
   }};
 };
 
@@ -72,7 +72,7 @@ TEST_F(FolderWatchTest, ReportsLinksCreatedInTheFolderAndNamesInAnyBytes) {
                                                             watched.string() + "/" + notUtf8}));
 }
 
-TEST_F(FolderWatchTest, IgnoresRenamesChangesRemovalsAndFolders) {
+TEST_F(FolderWatchTest, IgnoresChangesRemovalsAndFoldersButNotRenamesInside) {
   writeFile(watched / "old.txt");
   writeFile(watched / "plan");
   ASSERT_TRUE(watch.start(watched));
@@ -82,13 +82,14 @@ TEST_F(FolderWatchTest, IgnoresRenamesChangesRemovalsAndFolders) {
   fs::create_directory(watched / "sub");
   writeFile(watched / "sub" / "deep.txt");  // subfolders are not watched
   fs::rename(watched / "plan.txt", elsewhere / "plan.txt");
-  EXPECT_TRUE(reportedUpToMarker().empty());
+  EXPECT_EQ(reportedUpToMarker(), std::vector<std::string>{watched.string() + "/plan.txt"});
 }
 
 TEST_F(FolderWatchTest, HandsOverOneAdditionAtATime) {
   std::vector<std::string> order;
   bool inside = false;
-  FolderWatch nested([&](const std::string& path) {
+  FolderWatch nested([&](const std::string& path, FileChange change) {
+    if (change != FileChange::Added) return;
     EXPECT_FALSE(inside) << "an addition arrived while the previous one was being handled";
     inside = true;
     order.push_back(path);
@@ -134,7 +135,8 @@ TEST(FolderWatchLoad, AThousandArrivalsAreRunOnceEachInOrder) {
   writer.editSetting(SettingField::CanvasHeight, "100000", 6);  // one canvas for everything
   // The watch sees a real folder; each file it reports reaches the writer's files in memory.
   testing_support::TempDir dat;
-  FolderWatch watch([&](const std::string& path) {
+  FolderWatch watch([&](const std::string& path, FileChange change) {
+    if (change != FileChange::Added) return;
     const std::filesystem::path arrived = h.home / "dat" / std::filesystem::path(path).filename();
     h.files.addFile(arrived, "I");
     writer.fileAdded(arrived.string());

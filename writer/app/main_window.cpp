@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <random>
 
+#include "core/cp1251.h"
 #include "core/number_text.h"
 #include "desktop/program_icon.h"
 #include "qtsupport/qt_text.h"
@@ -116,6 +117,20 @@ QString missingCharactersText(const std::vector<unsigned char>& codes) {
       .arg(count, namedCharacters(codes));
 }
 
+// "Нет в Windows-1251, рисуются как ?: ½, 中 / Not in Windows-1251, drawn as ?", naming the first
+// few; empty when there are none.
+QString outsideCodePageText(const std::u32string& characters) {
+  if (characters.empty()) return {};
+  constexpr std::size_t kNamed = 12;
+  QStringList named;
+  for (std::size_t i = 0; i < characters.size() && i < kNamed; ++i) {
+    named << QString::fromUcs4(&characters[i], 1);
+  }
+  if (characters.size() > kNamed) named << QStringLiteral("…");
+  return QStringLiteral("Нет в Windows-1251, рисуются как ?: %1   Not in Windows-1251, drawn as ?")
+      .arg(named.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowEnvironment environment)
@@ -136,6 +151,7 @@ MainWindow::MainWindow(MainWindowEnvironment environment)
   progressField_ = statusArea_->addField("progressField");
   missingCharactersField_ = statusArea_->addField("missingCharactersField");
   inkLeftField_ = statusArea_->addField("inkLeftField");
+  outsideCodePageField_ = statusArea_->addField("outsideCodePageField");
   largeTextField_ = statusArea_->addField("largeTextField");
   penCodeProblemField_ = statusArea_->addField("penCodeProblemField");
   handField_ = statusArea_->addField("handField");
@@ -168,8 +184,8 @@ MainWindow::MainWindow(MainWindowEnvironment environment)
   progressTimer_ = new QTimer(this);
   connect(progressTimer_, &QTimer::timeout, this, [this] { refreshProgress(); });
   progressTimer_->start(250);
-  folderWatch_ =
-      std::make_unique<FolderWatch>([this](const std::string& path) { writer_->fileAdded(path); });
+  folderWatch_ = std::make_unique<FolderWatch>(
+      [this](const std::string& path, FileChange change) { writer_->folderChanged(path, change); });
   if (environment.readOnlyBecause.empty()) {
     folderWatch_->start(writer_->watchedFolder());
   } else {
@@ -414,6 +430,9 @@ void MainWindow::textAreaEdited() {
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
   writer_->editText(withCrLfBreaks(qtsupport::toCp1251(text)));
+  std::u32string outside;
+  core::cp1251::collectOutsideCodePage(text.toStdString(), outside);
+  outsideCodePageChanged(outside);
 }
 
 // The watch stops with the window.
@@ -525,6 +544,10 @@ void MainWindow::inkLeftOfCanvasChanged(const std::vector<unsigned char>& codes)
 
 void MainWindow::speedLoaded(GlyphPace pace) {
   speedBox_->setCurrentIndex(pace == GlyphPace::WholeGlyphAtOnce ? 1 : 0);
+}
+
+void MainWindow::outsideCodePageChanged(const std::u32string& characters) {
+  outsideCodePageField_->setText(outsideCodePageText(characters));
 }
 
 void MainWindow::queueItemAppended(const std::string& path) {

@@ -102,6 +102,7 @@ class MainWindow : public QWidget, private WriterView {
   void missingCharactersChanged(const std::vector<unsigned char>& codes) override;
   void inkLeftOfCanvasChanged(const std::vector<unsigned char>& codes) override;
   void speedLoaded(GlyphPace pace) override;
+  void outsideCodePageChanged(const std::u32string& characters) override;
   void queueItemAppended(const std::string& path) override;
   void queueCleared() override;
   void queueItemSelected(std::size_t index) override;
@@ -140,6 +141,7 @@ class MainWindow : public QWidget, private WriterView {
   QLabel* progressField_ = nullptr;
   QLabel* missingCharactersField_ = nullptr;
   QLabel* inkLeftField_ = nullptr;
+  QLabel* outsideCodePageField_ = nullptr;
   QLabel* largeTextField_ = nullptr;
   QLabel* penCodeProblemField_ = nullptr;
   QLabel* handField_ = nullptr;

@@ -479,7 +479,7 @@ TEST_F(MainWindowTest, AFailedCanvasSaveShowsStartAndHowToTryAgain) {
   EXPECT_NE(dialogs.problems[0].find("press Start to try again"), std::string::npos);
   EXPECT_EQ(button("startButton")->text(), "Пуск Start");
   EXPECT_EQ(window->writer().runState(), RunState::Stopped);
-  EXPECT_EQ(outputList().size(), 4);
+  EXPECT_EQ(window->writer().outputLines().size(), 4u);  // the canvas stays listed
 
   fs::create_directories(home / "G-c");
   runToEnd();
@@ -946,6 +946,25 @@ TEST_F(MainWindowTest, TheStatusAreaCountsTheCharactersTheFontLacks) {
   EXPECT_TRUE(dialogs.problems.empty() && dialogs.refusals.empty());  // no box per keystroke
   textArea()->clear();
   EXPECT_EQ(missing->text(), "");
+}
+
+// Characters without a Windows-1251 byte become '?'; the status area names them, typed or loaded.
+TEST_F(MainWindowTest, TheStatusAreaNamesCharactersOutsideTheCodePage) {
+  writeSettings();
+  open();
+  auto* outside = child<QLabel>("outsideCodePageField");
+  textArea()->insertPlainText(QStringLiteral("I½中Ж½"));
+  EXPECT_EQ(window->writer().text(), "I??\xC6?");
+  EXPECT_EQ(outside->text(),
+            "Нет в Windows-1251, рисуются как ?: ½, 中   Not in Windows-1251, drawn as ?");
+  textArea()->clear();
+  EXPECT_EQ(outside->text(), "");
+  ASSERT_TRUE(disk.writeFile(dir / "note.txt", "I\xE2\x82\xBD"));  // UTF-8: I₽
+  ASSERT_TRUE(dropFiles({dir / "note.txt"}));
+  EXPECT_TRUE(waitUntil([&] { return window->writer().text() == "I?"; }));
+  EXPECT_EQ(
+      outside->text(),
+      "Нет в Windows-1251, рисуются как ?: ₽   Not in Windows-1251, drawn as ?");
 }
 
 TEST_F(MainWindowTest, ShortcutsPressTheButtonsAndShowInTheirTooltips) {

@@ -156,12 +156,13 @@ class BatchView : public WriterView {
         questions_.reportProblem("Could not write " + shown + " (" + problem.reason + ").");
       }
     }
-    for (const auto& [path, source] : written_) {
+    for (const auto& written : written_) {
+      const std::filesystem::path& path = written.first;
       const bool failed = std::any_of(problems.begin(), problems.end(), [&](const auto& problem) {
         return problem.path == path && !problem.written;
       });
       if (failed) {
-        if (!unsaved) unsaved = source;
+        if (!unsaved) unsaved = written.second;
         continue;
       }
       progress_.clear();
@@ -265,6 +266,17 @@ void reportInkLeftOfCanvas(const Writer& writer, const std::string& file, std::o
   err << "penscribe: " << (file == "-" ? "standard input" : file)
       << ": ink left of the canvas (X < 0), written as it is, for " << named
       << "; a left margin (pole in pysk.ini) keeps it on the paper\n";
+}
+
+// Names each character of the text just loaded that Windows-1251 lacks, once.
+void reportOutsideCodePage(const Writer& writer, const std::string& file, std::ostream& err) {
+  const std::string source = file == "-" ? "standard input" : file;
+  for (const char32_t character : writer.outsideCodePage()) {
+    char unicode[16];
+    std::snprintf(unicode, sizeof unicode, "U+%04X", static_cast<unsigned>(character));
+    err << "penscribe: " << source << ": '" << core::cp1251::characterToUtf8(character) << "' ("
+        << unicode << ") is not in Windows-1251 and is drawn as '?'\n";
+  }
 }
 
 }  // namespace
@@ -428,7 +440,10 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
         if (!loaded) continue;
       }
     }
-    if (!writer.text().empty()) reportMissingCharacters(writer, *file, streams.err);
+    if (!writer.text().empty()) {
+      reportOutsideCodePage(writer, *file, streams.err);
+      reportMissingCharacters(writer, *file, streams.err);
+    }
     writer.toggleRunState();
     // In steps, so that the progress line moves; a step is about a thousand glyphs.
     constexpr std::uint64_t kStep = 1024;

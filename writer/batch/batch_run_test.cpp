@@ -307,6 +307,31 @@ TEST_F(BatchTest, NamesInkLeftOfTheCanvasInOneLine) {
   EXPECT_EQ(home_.file("1.nc").substr(0, 17), "G0  X-1 Y380 Z4 \r");
 }
 
+// What would pass silently is named: characters Windows-1251 lacks, drawn as '?', and settings
+// under which nothing is drawn; the run goes on and ends well.
+TEST_F(BatchTest, NamesWhatWouldBeDrawnWrongOrNotAtAll) {
+  write("Fonts/1.shom", fontText({{73, kGlyphI}, {'?', kGlyphI}}));
+  write("a.txt", "I\xC2\xBDI\xE4\xB8\xAD\xC2\xBD");  // UTF-8: I½I中½
+  const BatchRun text = run({path("a.txt")});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.err, "penscribe: " + path("a.txt") +
+                          ": '\xC2\xBD' (U+00BD) is not in Windows-1251 and is drawn as '?'\n"
+                          "penscribe: " +
+                          path("a.txt") +
+                          ": '\xE4\xB8\xAD' (U+4E2D) is not in Windows-1251 and is drawn as '?'\n");
+
+  write("pysk.ini", "[params]\r\nsh=1\r\nms-int=-20\r\notstup=35\r\nx=300\r\ny=400\r\n");
+  write("b.txt", "I");
+  const BatchRun above = run({path("b.txt"), path("b.txt")});
+  EXPECT_EQ(above.status, 0);
+  EXPECT_EQ(above.out, "");  // nothing on the canvas, no file
+  EXPECT_EQ(above.err,
+            "penscribe: warning: С такими настройками на холсте ничего не будет нарисовано: "
+            "ms-int=-20 (при отрицательном интервале строки идут вверх, за верх холста).\n"
+            "With these settings nothing is drawn on the canvas: ms-int=-20 (a negative line "
+            "interval puts every line above the top of the canvas).\n");
+}
+
 TEST_F(BatchTest, SvgWritesADrawingBesideEveryFileWithoutChangingTheSettings) {
   write("a.txt", "I");
   const std::string settings = testing::initialSettings();

@@ -142,12 +142,15 @@ std::unique_ptr<TextBytes> TextSpool::finish() {
   const int converted = temporaryFile();
   if (converted < 0) return nullptr;
   bool written = true;
+  std::u32string outside;
   forEachCharacterPiece(*raw, [&](std::string_view piece, bool first) {
     if (first && byteOrderMark) piece.remove_prefix(core::cp1251::kByteOrderMark.size());
     written = written && writeAll(converted, core::cp1251::fromUtf8(piece));
+    core::cp1251::collectOutsideCodePage(piece, outside);
   });
   auto text = std::make_unique<MappedText>(converted);
   if (!written || !text->mapped()) return nullptr;
+  text->setOutsideCodePage(std::move(outside));
   return text;
 }
 

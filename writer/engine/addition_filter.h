@@ -6,6 +6,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+
+#include "writer/engine/settling_files.h"
 
 namespace writer {
 
@@ -18,6 +21,7 @@ struct FolderEvent {
     MovedOut = 8,   // the first half of a rename: the name left the folder
     MovedIn = 16,   // the second half: a name arrived by a rename
     Overflow = 32,  // changes were lost; nothing that was remembered holds any longer
+    Modified = 64,  // a file was written to
   };
   unsigned kinds = 0;  // Kind bits; one event can carry several
   bool isFolder = false;
@@ -25,10 +29,18 @@ struct FolderEvent {
   std::string name;          // the entry's name in the folder, bytes as they are
 };
 
-// Which changes of a folder are files added to it. A file counts as added when a file new to the
-// folder is closed after writing, when a symbolic or hard link is created in it (no write will
-// ever close those), or when a file is moved in from elsewhere; a rename inside the folder, a
-// change of an existing file, a removal and a folder are not additions.
+// A file's change as the folder watch hands it on: its name in the folder and what happened.
+struct FolderChange {
+  std::string name;
+  FileChange change = FileChange::Added;
+};
+
+// Which changes of a folder are files added to it, and which are later changes of those. A file
+// counts as added when a file new to the folder is closed after writing, when a symbolic or hard
+// link is created in it (no write will ever close those), or when a file is moved in, from
+// elsewhere or by a rename inside the folder (a file renamed while still being written counts once
+// closed). A file written again counts as reopened (once, until it is closed), then as closed; a
+// removal or a move away as gone. Folders are never files.
 class AdditionFilter {
  public:
   // isLink tells whether the named entry is, at the moment it is created, a symbolic link or a
@@ -36,8 +48,8 @@ class AdditionFilter {
   explicit AdditionFilter(std::function<bool(const std::string& name)> isLink)
       : isLink_(std::move(isLink)) {}
 
-  // The name of the file the event adds, or nothing.
-  std::optional<std::string> take(const FolderEvent& event);
+  // What the event means for the file it names, or nothing.
+  std::optional<FolderChange> take(const FolderEvent& event);
 
  private:
   // The two halves of a rename arrive together; a few cookies are plenty.
@@ -45,9 +57,11 @@ class AdditionFilter {
 
   // Constant after construction.
   std::function<bool(const std::string&)> isLink_;
-  // State: files created and not yet closed after writing; renames whose second half is due.
+  // State: files created and not yet closed after writing; files written again and not yet
+  // closed; renames whose second half is due, with whether the file was still being written.
   std::set<std::string> created_;
-  std::deque<std::uint32_t> movedOut_;
+  std::set<std::string> reopened_;
+  std::deque<std::pair<std::uint32_t, bool>> movedOut_;
 };
 
 }  // namespace writer

@@ -12,6 +12,7 @@ constexpr unsigned kClosed = FolderEvent::ClosedAfterWrite;
 constexpr unsigned kRemoved = FolderEvent::Removed;
 constexpr unsigned kOut = FolderEvent::MovedOut;
 constexpr unsigned kIn = FolderEvent::MovedIn;
+constexpr unsigned kModified = FolderEvent::Modified;
 
 FolderEvent event(unsigned kinds, std::string name, std::uint32_t cookie = 0) {
   return {kinds, false, cookie, std::move(name)};
@@ -23,9 +24,24 @@ std::vector<std::string> additions(const std::vector<FolderEvent>& events,
   AdditionFilter filter([&](const std::string& name) { return links.count(name) > 0; });
   std::vector<std::string> added;
   for (const FolderEvent& e : events) {
-    if (auto name = filter.take(e)) added.push_back(*name);
+    if (auto change = filter.take(e); change && change->change == FileChange::Added) {
+      added.push_back(change->name);
+    }
   }
   return added;
+}
+
+// Every change a sequence of events hands on, as "name kind".
+std::vector<std::string> changes(const std::vector<FolderEvent>& events) {
+  AdditionFilter filter([](const std::string&) { return false; });
+  const char* const kinds[] = {"added", "reopened", "closed", "gone"};
+  std::vector<std::string> said;
+  for (const FolderEvent& e : events) {
+    if (auto change = filter.take(e)) {
+      said.push_back(change->name + " " + kinds[static_cast<int>(change->change)]);
+    }
+  }
+  return said;
 }
 
 using Names = std::vector<std::string>;
@@ -53,15 +69,31 @@ TEST(AdditionFilter, LinksCountWhenCreated) {
             Names{"sym.txt"});
 }
 
-TEST(AdditionFilter, MovesInCountRenamesInsideDoNot) {
+// rsync and editors write a temporary file and rename it: the new name counts.
+TEST(AdditionFilter, MovesInAndRenamesInsideCount) {
   EXPECT_EQ(additions({event(kIn, "from-elsewhere.txt", 7)}), Names{"from-elsewhere.txt"});
-  EXPECT_EQ(additions({event(kOut, "plan", 8), event(kIn, "plan.txt", 8)}), Names{});
-  // A file renamed inside the folder before it was closed is not added under either name.
+  EXPECT_EQ(additions({event(kOut, "plan", 8), event(kIn, "plan.txt", 8)}), Names{"plan.txt"});
+  EXPECT_EQ(additions({event(kCreated, "tmp", 0), event(kClosed, "tmp", 0), event(kOut, "tmp", 9),
+                       event(kIn, "x.txt", 9)}),
+            (Names{"tmp", "x.txt"}));
+  // A file renamed inside the folder before it was closed counts under its new name once closed.
+  EXPECT_EQ(additions({event(kCreated, "tmp", 0), event(kOut, "tmp", 9), event(kIn, "x.txt", 9)}),
+            Names{});
   EXPECT_EQ(additions({event(kCreated, "tmp", 0), event(kOut, "tmp", 9), event(kIn, "x.txt", 9),
                        event(kClosed, "x.txt")}),
-            Names{});
+            Names{"x.txt"});
   // Moved out and another file moved in (a different cookie).
   EXPECT_EQ(additions({event(kOut, "a", 1), event(kIn, "b", 2)}), Names{"b"});
+}
+
+// A file written again is reopened once however many writes it takes, then closed; the settling
+// of an added file waits for that close.
+TEST(AdditionFilter, TellsWritesToAFileThereAlreadyAndItsDeparture) {
+  EXPECT_EQ(changes({event(kCreated, "a"), event(kModified, "a"), event(kClosed, "a"),
+                     event(kModified, "a"), event(kModified, "a"), event(kClosed, "a"),
+                     event(kRemoved, "a")}),
+            (std::vector<std::string>{"a added", "a reopened", "a closed", "a gone"}));
+  EXPECT_EQ(changes({event(kOut, "b", 3)}), std::vector<std::string>{"b gone"});
 }
 
 TEST(AdditionFilter, FoldersNamelessEventsAndOverflowsAddNothing) {

@@ -1,5 +1,7 @@
 #include "writer/engine/line_layout.h"
 
+#include <cmath>
+
 #include "core/compare_values.h"
 
 namespace writer {
@@ -215,6 +217,34 @@ void LineLayout::nextCanvas() {
 
 void LineLayout::canvasHeightChanged(double height) {
   lineBase_ = shapesLines() ? height - page_->top() : height;
+}
+
+std::string LineLayout::whyNothingIsDrawn() {
+  std::string russian;
+  std::string english;
+  const auto name = [&](SettingField field, const char* key, const char* inRussian,
+                        const char* inEnglish) {
+    const std::string setting =
+        std::string(russian.empty() ? " " : ", ") + key + "=" + settings_.text(field) + " (";
+    russian += setting + inRussian + ")";
+    english += setting + inEnglish + ")";
+  };
+  const double size = settings_.fontScale();
+  if (size == 0 || std::isnan(size)) {
+    name(SettingField::FontSize, "sh", "при размере 0 все штрихи нулевой длины",
+         "a font size of 0 gives every stroke zero length");
+  } else if (size < 0) {
+    name(SettingField::FontSize, "sh", "отрицательный размер зеркалит текст за пределы холста",
+         "a negative font size mirrors the text off the canvas");
+  }
+  if (settings_.lineInterval().toReal() < 0) {
+    name(SettingField::LineInterval, "ms-int",
+         "при отрицательном интервале строки идут вверх, за верх холста",
+         "a negative line interval puts every line above the top of the canvas");
+  }
+  if (english.empty()) return {};
+  return "С такими настройками на холсте ничего не будет нарисовано:" + russian +
+         ".\r\nWith these settings nothing is drawn on the canvas:" + english + ".";
 }
 
 std::string LineLayout::whyNoCharacterFits() {

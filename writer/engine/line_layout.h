@@ -78,6 +78,10 @@ class LineLayout final : private core::GlyphReaderListener {
   // Why the page's settings as given would leave no room, with the canvas as it is; empty when
   // they do not.
   std::string whyPageLeavesNoRoom(const PageTexts& page);
+  // Which settings make a run draw nothing on the canvas although characters fit: a font size of
+  // 0 (strokes of no length) or below (the text mirrored off the canvas), a negative line
+  // interval (every line above the canvas). Empty when none does.
+  std::string whyNothingIsDrawn();
 
   // The current point: the integer 0 until a first coordinate is placed, reals afterwards.
   core::Value absX() const { return xIsReal_ ? core::Value(x_) : core::Value(0); }

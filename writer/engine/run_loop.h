@@ -19,6 +19,7 @@
 #include "writer/engine/preview_canvas.h"
 #include "writer/engine/run_hand.h"
 #include "writer/engine/settings_file.h"
+#include "writer/engine/settling_files.h"
 #include "writer/engine/speed_setting.h"
 #include "writer/engine/svg_setting.h"
 #include "writer/engine/text_queue.h"
@@ -59,6 +60,7 @@ struct RunLoop : FormulaReporter,
         walker(env.textReader != nullptr ? *env.textReader : immediateReader, *this),
         queue(env.programFolder, env.files, env.scheduler, walker, env.questions, *this, env.view,
               *this),
+        arrivals(env.scheduler, [this](const std::string& path) { queue.fileAdded(path); }),
         nextCanvasTimer(env.scheduler.createTimer(core::Scheduler::Repeat::Once, [this] {
           ++progress.canvasNumber;
           layout.nextCanvas();
@@ -82,6 +84,7 @@ struct RunLoop : FormulaReporter,
   // settings to change, once, instead of being asked for the next canvas at every character.
   void toggleRunState() {
     if (runState == RunState::Stopped && refusedForNoRoom()) return;
+    if (runState == RunState::Stopped) warnIfNothingIsDrawn();
     runState = runState == RunState::Stopped ? RunState::Running : RunState::Stopped;
     env.view.runStateChanged(runState);
     if (runState == RunState::Running) {
@@ -130,6 +133,13 @@ struct RunLoop : FormulaReporter,
   }
   void stopRun() {
     if (runState == RunState::Running) toggleRunState();
+  }
+  // Settings that draw nothing are told before the run, once for each such choice of them; the
+  // run goes on, as the user may mean it.
+  void warnIfNothingIsDrawn() {
+    std::string why = layout.whyNothingIsDrawn();
+    if (!why.empty() && why != lastNothingDrawnWarning) env.questions.reportWarning(why);
+    lastNothingDrawnWarning = std::move(why);
   }
   bool refusedForNoRoom() {
     const std::string why = layout.whyNoCharacterFits();
@@ -195,7 +205,10 @@ struct RunLoop : FormulaReporter,
     // A finished text, emptied at its end, keeps its counts until the next text arrives.
     if (!text.empty()) countCharacters();
     env.view.textAreaReplaced(text);
-    if (!text.empty()) updateMissingCharacters();
+    if (!text.empty()) {
+      updateMissingCharacters();
+      env.view.outsideCodePageChanged(walker.outsideCodePage());
+    }
   }
 
   // LayoutListener.
@@ -304,6 +317,7 @@ struct RunLoop : FormulaReporter,
   ImmediateTextFileReader immediateReader;  // when the environment names no reader
   TextWalker walker;
   TextQueue queue;
+  SettlingFiles arrivals;  // files added to "dat", until they have settled
   std::unique_ptr<core::Timer> nextCanvasTimer;
   // State.
   RunState runState = RunState::Stopped;
@@ -315,6 +329,7 @@ struct RunLoop : FormulaReporter,
   // text was loaded but that stayed in its folder is not kept.
   bool keepsText = false;
   bool runFromQueue = false;  // the text in the text area came from the queue
+  std::string lastNothingDrawnWarning;
   std::string currentCharacter;
   RunProgress progress;
   std::vector<unsigned char> missing;

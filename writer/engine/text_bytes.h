@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace writer {
 
@@ -13,6 +14,14 @@ class TextBytes {
   virtual std::string_view view() const = 0;
   // Everything before offset has been read and is not needed again soon.
   virtual void passed(std::size_t /*offset*/) {}
+
+  // The characters of the text as it was read (UTF-8) that have no Windows-1251 byte, each once:
+  // they stand as '?' in view().
+  const std::u32string& outsideCodePage() const { return outsideCodePage_; }
+  void setOutsideCodePage(std::u32string characters) { outsideCodePage_ = std::move(characters); }
+
+ private:
+  std::u32string outsideCodePage_;
 };
 
 // Bytes held in a string.

@@ -8,10 +8,10 @@ std::unique_ptr<TextBytes> readTextFile(const core::FileSystem& files,
                                         const std::filesystem::path& path) {
   std::optional<std::string> bytes = files.readBytes(path);
   if (!bytes) return nullptr;
-  std::string decoded =
-      core::cp1251::decodeTextFile(std::string_view(*bytes).substr(0, bytes->find('\0')));
-  bytes.reset();
-  return std::make_unique<StringTextBytes>(std::move(decoded));
+  const std::string_view text = std::string_view(*bytes).substr(0, bytes->find('\0'));
+  auto decoded = std::make_unique<StringTextBytes>(core::cp1251::decodeTextFile(text));
+  decoded->setOutsideCodePage(core::cp1251::outsideCodePage(text));
+  return decoded;
 }
 
 }  // namespace writer

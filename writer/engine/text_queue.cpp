@@ -1,5 +1,7 @@
 #include "writer/engine/text_queue.h"
 
+#include <algorithm>
+
 #include "core/match_mask.h"
 #include "writer/engine/program_folders.h"
 
@@ -61,9 +63,18 @@ TextQueue::TextQueue(const ProgramFolder& programFolder, core::FileSystem& files
 void TextQueue::fileAdded(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string full =
-      folder + trimName(slash == std::string::npos ? path : path.substr(slash + 1));
+  std::string full = folder + trimName(slash == std::string::npos ? path : path.substr(slash + 1));
   if (!core::matchMask(full, "*.txt", true)) return;
+  // A name with spaces or control characters at its ends is listed without them, but read under
+  // its own name when that is the only one there.
+  if (full != path && !files_.isFile(full) && files_.isFile(path)) full = path;
+  // A file still waiting for its turn is not queued twice: it will be read whole.
+  const auto next =
+      static_cast<std::ptrdiff_t>(std::max(0.0, queueIndex_.lastResult().toReal() + 1));
+  if (next < static_cast<std::ptrdiff_t>(items_.size()) &&
+      std::find(items_.begin() + next, items_.end(), full) != items_.end()) {
+    return;
+  }
   items_.push_back(full);
   view_.queueItemAppended(full);
   queueChanged();

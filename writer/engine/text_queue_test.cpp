@@ -108,6 +108,46 @@ TEST_F(QueueTest, KeepsFilesArrivingDuringARunForItsEnd) {
   EXPECT_EQ(h_.trashed(), std::vector<std::string>{"late.txt"});
 }
 
+// A file is taken a settle time after its writer last closed it: an upload that reopens it to
+// append within that time is one text, and a file that is still waiting is never queued twice.
+TEST_F(QueueTest, AnAddedFileIsQueuedOnceSettledAndOnlyOnce) {
+  const std::string path = (h_.home / "dat/upload.txt").string();
+  h_.files.addFile(path, "I");
+  h_.writer->folderChanged(path, FileChange::Added);
+  h_.clock.advanceBy(milliseconds(900));
+  h_.files.addFile(path, "II");  // appended after a pause
+  h_.writer->folderChanged(path, FileChange::Reopened);
+  h_.clock.advanceBy(milliseconds(3000));  // still open
+  EXPECT_EQ(h_.writer->queueLength(), 0u);
+  h_.writer->folderChanged(path, FileChange::Closed);
+  h_.clock.advanceBy(SettlingFiles::kSettleTime - milliseconds(1));
+  EXPECT_EQ(h_.writer->queueLength(), 0u);
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.view.written, std::vector<std::string>{"1.nc"});
+  EXPECT_EQ(h_.file("1.nc"), strokesAt({2, 4}));
+
+  // Reported twice while another text runs: queued once.
+  h_.writer->editText("III");
+  h_.writer->toggleRunState();
+  h_.clock.advanceBy(milliseconds(3));
+  const std::string again = arrive("again.txt", "I");
+  h_.writer->fileAdded(again);
+  EXPECT_EQ(h_.view.appended.size(), 2u);
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.trashed(), (std::vector<std::string>{"upload.txt", "again.txt"}));
+  EXPECT_EQ(h_.view.written, (std::vector<std::string>{"1.nc", "2.nc", "3.nc"}));
+}
+
+// A name with spaces or control characters at its ends is listed without them where that names
+// the file; where it does not, the file is listed and run under its own name, never skipped.
+TEST_F(QueueTest, RunsAFileWhoseNameHasSpacesOrControlCharactersAtItsEnds) {
+  const std::string odd = arrive(" odd name.txt\t", "I");
+  h_.clock.runUntilIdle();
+  EXPECT_EQ(h_.view.appended, std::vector<std::string>{odd});
+  EXPECT_EQ(h_.trashed(), std::vector<std::string>{" odd name.txt\t"});
+  EXPECT_EQ(h_.file("1.nc"), strokesAt({2}));
+}
+
 // A typed text paused half-way is the user's: an arrival waits for its end instead of taking its
 // place, and then runs whole, from its first character.
 TEST_F(QueueTest, AnArrivalWaitsForAPausedTypedTextAndThenRunsWhole) {

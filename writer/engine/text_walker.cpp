@@ -52,7 +52,9 @@ void TextWalker::loadTextFile(const std::filesystem::path& path,
 
 void TextWalker::loadText(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
-  replaceText(std::make_unique<StringTextBytes>(core::cp1251::decodeTextFile(bytes)));
+  auto text = std::make_unique<StringTextBytes>(core::cp1251::decodeTextFile(bytes));
+  text->setOutsideCodePage(core::cp1251::outsideCodePage(bytes));
+  replaceText(std::move(text));
 }
 
 void TextWalker::replaceText(std::unique_ptr<TextBytes> text) {

@@ -47,6 +47,8 @@ class TextWalker {
   void editText(std::string text);
 
   std::string_view text() const { return content_->view(); }
+  // The characters of the loaded text that Windows-1251 lacks (see TextBytes).
+  const std::u32string& outsideCodePage() const { return content_->outsideCodePage(); }
   // Hands the content to read in pieces of a few megabytes, letting each go after it is read.
   void forEachPiece(const std::function<void(std::string_view piece)>& read) const;
   std::int64_t position() const { return position_; }

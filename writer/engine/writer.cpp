@@ -114,6 +114,9 @@ std::string Writer::whyPageLeavesNoRoom(const PageTexts& texts) {
 }
 bool Writer::editPage(const PageTexts& texts) { return runLoop_->page.set(texts); }
 void Writer::fileAdded(const std::string& path) { runLoop_->queue.fileAdded(path); }
+void Writer::folderChanged(const std::string& path, FileChange change) {
+  runLoop_->arrivals.changed(path, change);
+}
 
 RunState Writer::runState() const { return runLoop_->runState; }
 bool Writer::autoSave() const { return runLoop_->autoSaveFlag == 0; }
@@ -157,6 +160,7 @@ bool Writer::saveBeforeClosing() {
 
 std::string Writer::whyNoCharacterFits() { return runLoop_->layout.whyNoCharacterFits(); }
 const std::vector<unsigned char>& Writer::missingCharacters() const { return runLoop_->missing; }
+const std::u32string& Writer::outsideCodePage() const { return runLoop_->walker.outsideCodePage(); }
 
 std::string Writer::editHand(const HandTexts& texts) {
   std::string problem = runLoop_->handSettings.edit(texts);

@@ -14,6 +14,7 @@
 #include "writer/engine/page_settings.h"
 #include "writer/engine/run_progress.h"
 #include "writer/engine/run_state.h"
+#include "writer/engine/settling_files.h"
 #include "writer/engine/text_bytes.h"
 #include "writer/engine/writer_environment.h"
 
@@ -76,8 +77,10 @@ class Writer {
   std::string editHand(const HandTexts& texts);
   // Every run takes this seed, whatever the settings say; the settings file is not touched.
   void overrideSeed(std::uint64_t seed);
-  // A file was added to the watched folder "dat" (full path).
+  // A file was added to the watched folder "dat" (full path): queued at once.
   void fileAdded(const std::string& path);
+  // A file in the watched folder changed: an added file is queued once it has settled.
+  void folderChanged(const std::string& path, FileChange change);
 
   // Queries for the window and the batch mode.
   RunState runState() const;
@@ -116,6 +119,8 @@ class Writer {
   // The hand or the letter variants are on.
   bool handChangesDrawing() const;
   const core::GlyphTable& fontTable() const;
+  // The characters of the loaded text that Windows-1251 lacks, each once (drawn as '?').
+  const std::u32string& outsideCodePage() const;
   // The characters of the text area (or of the last text run) that the font lacks, each once.
   const std::vector<unsigned char>& missingCharacters() const;
 

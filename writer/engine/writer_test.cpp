@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -505,6 +506,41 @@ TEST(Writer, ARefusedKeyPutsTheCaretBackWhereTheLastGoodTextHadIt) {
     EXPECT_EQ(core::ProfileFile(h.files, h.home / "pysk.ini").read("params", "x"),
               core::formatReal(core::parseReal(c.text)))
         << c.name;
+  }
+}
+
+// Settings under which a run draws nothing are told before the run, once while they stay; the
+// run goes on all the same, and ordinary settings are never warned about.
+TEST(Writer, WarnsBeforeARunThatDrawsNothing) {
+  struct Case {
+    const char* sh;
+    const char* interval;
+    std::vector<std::string> named;  // empty: no warning
+  };
+  const Case cases[] = {
+      {"1", "20", {}},
+      {"2.5", "0", {}},
+      {"0", "20", {"sh=0 (a font size of 0 gives every stroke zero length)"}},
+      {"-1", "20", {"sh=-1 (a negative font size mirrors the text off the canvas)"}},
+      {"1", "-20", {"ms-int=-20 (a negative line interval puts every line above the top"}},
+      {"0", "-5", {"sh=0", "ms-int=-5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("sh=") + c.sh + " ms-int=" + c.interval);
+    WriterHarness h(std::string("[params]\r\nsh=") + c.sh + "\r\nms-int=" + c.interval +
+                    "\r\notstup=35\r\nx=300\r\ny=400\r\nflag avto sohr=0\r\n");
+    h.start();
+    h.run("I");
+    h.run("I");
+    const auto warnings = std::count_if(
+        h.questions.log.begin(), h.questions.log.end(),
+        [](const std::string& line) { return line.find("nothing is drawn") != std::string::npos; });
+    EXPECT_EQ(warnings, c.named.empty() ? 0 : 1);
+    for (const std::string& part : c.named) {
+      ASSERT_FALSE(h.questions.log.empty());
+      EXPECT_NE(h.questions.log[0].find(part), std::string::npos) << h.questions.log[0];
+    }
+    EXPECT_TRUE(h.writer->text().empty()) << "the run was walked to its end";
   }
 }
 

@@ -43,6 +43,9 @@ class WriterView {
   virtual void inkLeftOfCanvasChanged(const std::vector<unsigned char>& /*codes*/) {}
   // The choice of speed was read from the settings file.
   virtual void speedLoaded(GlyphPace) {}
+  // A text was loaded whose characters listed (Unicode, each once) have no Windows-1251 byte and
+  // are drawn as '?'; empty when it has none.
+  virtual void outsideCodePageChanged(const std::u32string& /*characters*/) {}
   // The queue list: a path appended, the list cleared, an item selected.
   virtual void queueItemAppended(const std::string& /*path*/) {}
   virtual void queueCleared() {}
