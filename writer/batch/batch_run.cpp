@@ -142,7 +142,7 @@ class BatchView : public WriterView {
     written_.push_back({path, currentCanvas()});
   }
   CanvasOfText currentCanvas() const {
-    return {currentText, writer != nullptr ? writer->progress().canvasNumber : 0};
+    return {currentText, running != nullptr ? running->progress().canvasNumber : 0};
   }
 
   void completeWrites() {
@@ -177,7 +177,7 @@ class BatchView : public WriterView {
     }
   }
 
-  const Writer* writer = nullptr;
+  const Writer* running = nullptr;      // whose canvas is being drawn
   std::string currentText;              // the input being run
   std::optional<CanvasOfText> unsaved;  // the first canvas whose file could not take its name
 
@@ -387,7 +387,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   };
   environment.failedSave = FailedSave::EndRun;
   Writer writer(std::move(environment));
-  view.writer = &writer;
+  view.running = &writer;
   if (const std::string problem = writer.settingsProblem(); !problem.empty()) {
     streams.err << "penscribe: no settings: " << problem << "; nothing can be written\n";
     return 1;
