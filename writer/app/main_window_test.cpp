@@ -73,7 +73,7 @@ class ScriptedDialogs : public WindowDialogs {
   std::deque<bool> nextCanvasAnswers;  // OK when empty
   std::deque<std::optional<std::string>> fontChoices;
   std::vector<std::pair<fs::path, fs::path>> fontFolders;  // the user's and the shipped fonts
-  std::deque<CloseAnswer> closeAnswers;  // Cancel when empty
+  std::deque<CloseAnswer> closeAnswers;                    // Cancel when empty
   std::vector<std::string> closeQuestions;
   std::vector<Shown> nextCanvas;
   std::vector<Shown> fontWarnings;
