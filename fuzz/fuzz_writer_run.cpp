@@ -154,7 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool formulaFailed = false;
   bool warned = false;
   for (const std::string& entry : questions.log) {
-    fuzz::check(!entry.starts_with("problem: "), "no problem is reported", entry);
+    // Settings that draw nothing are warned about before the run, which still goes on.
+    const bool drawsNothing =
+        entry.starts_with("problem: С такими настройками на холсте ничего не будет нарисовано");
+    fuzz::check(!entry.starts_with("problem: ") || drawsNothing, "no problem is reported", entry);
     formulaFailed = formulaFailed || entry.find("MathParser") != std::string::npos;
     warned = warned || entry.starts_with("font not selected");
   }
