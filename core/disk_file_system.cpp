@@ -16,13 +16,12 @@
 #include "core/folder_claim.h"
 #include "core/freedesktop_trash.h"
 #include "core/rename_into_place.h"
+#include "core/temporary_file.h"
 
 namespace core {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kPartialMark = ".partial-";
 
 // The file a write reaches: path itself, or the final target of the links it names.
 fs::path finalTarget(const fs::path& path) {
@@ -38,31 +37,10 @@ fs::path finalTarget(const fs::path& path) {
   return target;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  for (std::size_t written = 0; written < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// What a write finds at its target before it starts.
-struct Target {
-  fs::path path;
-  bool exists = false;
-  mode_t mode = 0644;  // the mode a new file gets; an existing file keeps its own
-};
-
 // The target of a write to path, or why it must not be written: a folder or other non-file in
 // its place, or a write-protected file (no write permission for this user, or no write bit at
 // all, which also stops a user whom permissions do not bind).
-FileStatus findTarget(const fs::path& path, Target& target) {
+FileStatus findTarget(const fs::path& path, WriteTarget& target) {
   target.path = finalTarget(path);
   struct stat info {};
   if (::stat(target.path.c_str(), &info) != 0) {
@@ -76,93 +54,6 @@ FileStatus findTarget(const fs::path& path, Target& target) {
     return FileStatus::failure("the file is write-protected");
   }
   return FileStatus::success();
-}
-
-// A complete temporary file beside a target, removed again unless it is renamed or released.
-class Temporary {
- public:
-  explicit Temporary(const Target& target) {
-    const fs::path folder = target.path.parent_path();
-    path_ = (folder.empty() ? fs::path(".") : folder) /
-            ("." + target.path.filename().string() + std::string(kPartialMark) +
-             std::to_string(::getpid()) + "-XXXXXX");
-    std::string name = path_.string();
-    fd_ = ::mkstemp(name.data());
-    created_ = fd_ >= 0;
-    if (created_) {
-      path_ = name;
-      ::fchmod(fd_, target.mode);
-    } else {
-      error_ = errno;
-    }
-  }
-  ~Temporary() {
-    if (fd_ >= 0) ::close(fd_);
-    if (created_) ::unlink(path_.c_str());
-  }
-  Temporary(const Temporary&) = delete;
-  Temporary& operator=(const Temporary&) = delete;
-
-  bool created() const { return created_; }
-  // Why the temporary file could not be made.
-  int creationError() const { return error_; }
-
-  FileStatus write(std::string_view bytes) {
-    if (!writeAll(fd_, bytes)) return FileStatus::failure(errorText(errno));
-    return FileStatus::success();
-  }
-
-  FileStatus flushAndClose() {
-    const bool flushed = ::fsync(fd_) == 0;
-    const int reason = errno;
-    const bool closed = ::close(fd_) == 0;
-    fd_ = -1;
-    if (!flushed || !closed) return FileStatus::failure(errorText(flushed ? errno : reason));
-    return FileStatus::success();
-  }
-
-  // Takes the target's place.
-  FileStatus renameOver(const fs::path& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) {
-      return FileStatus::failure("cannot replace the file: " + errorText(errno));
-    }
-    created_ = false;
-    return FileStatus::success();
-  }
-
-  // The file stays open; it is the caller's to close and to rename or remove.
-  std::pair<int, fs::path> release() {
-    created_ = false;
-    return {std::exchange(fd_, -1), path_};
-  }
-
- private:
-  fs::path path_;
-  int fd_ = -1;
-  bool created_ = false;
-  int error_ = 0;
-};
-
-// Overwrites an existing file where it is, for a folder that takes no new file. The room is
-// taken first, so a full disk fails before the first byte changes where it can.
-FileStatus writeInPlace(const fs::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return FileStatus::failure(errorText(errno));
-  const int reserved =
-      bytes.empty() ? 0 : ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
-  bool written = reserved == 0 || reserved == EOPNOTSUPP || reserved == EINVAL;
-  if (!written) errno = reserved;
-  written = written && writeAll(fd, bytes) &&
-            ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
-  const int reason = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) return FileStatus::failure(errorText(written ? errno : reason));
-  return FileStatus::success();
-}
-
-FileStatus cannotCreateBeside(const Temporary& temporary) {
-  return FileStatus::failure("cannot create a file beside the target: " +
-                             errorText(temporary.creationError()));
 }
 
 // The process that wrote a temporary file named ".NAME.partial-PID-XXXXXX", or nothing when
@@ -264,34 +155,30 @@ bool DiskFileSystem::readPieces(const fs::path& path,
 }
 
 FileStatus DiskFileSystem::writeFile(const fs::path& path, std::string_view bytes) {
-  Target target;
+  WriteTarget target;
   if (FileStatus found = findTarget(path, target); !found) return found;
-  Temporary temporary(target);
+  if (completer_) {
+    return completer_->add({std::string(bytes), path, std::move(target), false});
+  }
+  TemporaryFile temporary(target);
   if (!temporary.created()) {
     if (target.exists) return writeInPlace(target.path, bytes);
-    return cannotCreateBeside(temporary);
+    return temporary.creationFailure();
   }
   if (FileStatus written = temporary.write(bytes); !written) return written;
-  if (completer_) {
-    const auto [fd, temporaryPath] = temporary.release();
-    completer_->add({fd, temporaryPath, path, target.path, false});
-    return FileStatus::success();
-  }
   if (FileStatus flushed = temporary.flushAndClose(); !flushed) return flushed;
   return temporary.renameOver(target.path);
 }
 
 Replacement DiskFileSystem::replaceFile(const fs::path& path, std::string_view bytes) {
-  Target target;
+  WriteTarget target;
   if (FileStatus found = findTarget(path, target); !found) return {found, std::nullopt};
-  Temporary temporary(target);
-  if (!temporary.created()) return {cannotCreateBeside(temporary), std::nullopt};
-  if (FileStatus written = temporary.write(bytes); !written) return {written, std::nullopt};
   if (completer_) {
-    const auto [fd, temporaryPath] = temporary.release();
-    completer_->add({fd, temporaryPath, path, target.path, true});
-    return {FileStatus::success(), std::nullopt};
+    return {completer_->add({std::string(bytes), path, std::move(target), true}), std::nullopt};
   }
+  TemporaryFile temporary(target);
+  if (!temporary.created()) return {temporary.creationFailure(), std::nullopt};
+  if (FileStatus written = temporary.write(bytes); !written) return {written, std::nullopt};
   if (FileStatus flushed = temporary.flushAndClose(); !flushed) return {flushed, std::nullopt};
   const fs::path temporaryPath = temporary.release().second;
   Placement placed = renameIntoPlace(

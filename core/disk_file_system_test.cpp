@@ -260,6 +260,32 @@ TEST_F(DiskFileSystemTest, FilesFlushedTogetherReportWhatKeptThemFromTheirNames)
   EXPECT_EQ(disk.readBytes(dir / "3.nc"), "again\r\n");
 }
 
+// A file whose bytes find no place (here: a name too long for its temporary file beside it)
+// is reported by the next completeWrites() in the words the writer would have had at once; the
+// files handed over after it are refused, soon, and none of them takes its name.
+TEST_F(DiskFileSystemTest, FilesFlushedTogetherAreRefusedAfterAFileFindsNoPlace) {
+  DiskFileSystem together(DiskFileSystem::Flushing::Together);
+  ASSERT_TRUE(together.writeFile(dir / "1.nc", "first\r\n"));
+  const fs::path tooLong = dir / (std::string(240, 'n') + ".nc");
+  ASSERT_TRUE(together.writeFile(tooLong, "second\r\n"));
+  FileStatus later = FileStatus::success();
+  for (int file = 3; later.ok() && file < 100'000; ++file) {
+    later = together.writeFile(dir / (std::to_string(file) + ".nc"), "later\r\n");
+  }
+  ASSERT_FALSE(later.ok());
+  EXPECT_NE(later.reason().find("a file before it could not be written"), std::string::npos);
+
+  const std::vector<WriteProblem> problems = together.completeWrites();
+  ASSERT_GE(problems.size(), 1u);
+  EXPECT_EQ(problems[0].path, tooLong);
+  EXPECT_EQ(problems[0].reason, "cannot create a file beside the target: File name too long");
+  EXPECT_EQ(disk.readBytes(dir / "1.nc"), "first\r\n");
+  EXPECT_EQ(entries(), 1u);  // nothing after the failure, and no temporary file
+  ASSERT_TRUE(together.writeFile(dir / "2.nc", "again\r\n"));
+  EXPECT_TRUE(together.completeWrites().empty());
+  EXPECT_EQ(disk.readBytes(dir / "2.nc"), "again\r\n");
+}
+
 TEST_F(DiskFileSystemTest, FilesStillWaitingTakeTheirNamesWithTheFileSystemsEnd) {
   {
     DiskFileSystem together(DiskFileSystem::Flushing::Together);

@@ -165,18 +165,18 @@ char* writeRealQuickly(char* out, double value) {
 // significant digits, so it is formatReal's text. nullptr for every other value.
 char* writeThousandths(char* out, double value) {
   if (!(value >= 0.001 && value < 1e12)) return nullptr;
-  const double thousandths = std::nearbyint(value * 1000);
+  const double thousandths = nearestWhole(value * 1000);
   if (thousandths / 1000 != value) return nullptr;
   const auto k = static_cast<std::uint64_t>(thousandths);
   out = std::to_chars(out, out + 20, k / 1000).ptr;
-  auto fraction = static_cast<unsigned>(k % 1000);
+  const auto fraction = static_cast<unsigned>(k % 1000);
   if (fraction == 0) return out;
-  *out++ = '.';
-  for (unsigned digit = 100; fraction != 0; digit /= 10) {
-    *out++ = static_cast<char>('0' + fraction / digit);
-    fraction %= digit;
-  }
-  return out;
+  // All three digits are written (division by constants only), then the trailing zeros dropped.
+  out[0] = '.';
+  out[1] = static_cast<char>('0' + fraction / 100);
+  out[2] = static_cast<char>('0' + fraction / 10 % 10);
+  out[3] = static_cast<char>('0' + fraction % 10);
+  return out + (fraction % 10 != 0 ? 4 : fraction % 100 != 0 ? 3 : 2);
 }
 
 }  // namespace
@@ -279,9 +279,7 @@ double parseReal(std::string_view text) {
 
 std::int32_t roundHalfEven(double value) {
   if (std::isnan(value)) return 0;
-  // nearbyint rounds in the current mode, which the programs never change from to-nearest,
-  // ties to even; it is one instruction where floor, a subtraction and fmod were several.
-  const double rounded = std::nearbyint(value);
+  const double rounded = nearestWhole(value);
   constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
   constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
   if (rounded <= kLowest) return std::numeric_limits<std::int32_t>::min();

@@ -35,6 +35,15 @@ std::int32_t parseInteger(std::string_view text);
 // zero and infinity keep their value whatever the exponent.
 double parseReal(std::string_view text);
 
+// The nearest whole number as a double, exact halves to the even one, for a value of magnitude
+// below 2^51 (others are returned as they are): adding and taking away 1.5 * 2^52 rounds so in
+// the IEEE mode every program runs in, without a call to the library.
+inline double nearestWhole(double value) {
+  constexpr double kRounder = 0x1.8p52;
+  if (!(value < 0x1p51 && value > -0x1p51)) return value;
+  return value + kRounder - kRounder;
+}
+
 // The nearest integer, exact halves to the even neighbour. NaN gives 0; values beyond the 32-bit
 // range saturate at its ends.
 std::int32_t roundHalfEven(double value);

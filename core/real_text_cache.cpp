@@ -7,6 +7,12 @@ namespace core {
 
 char* RealTextCache::writeAndKeep(char* out, double value, Slot& slot) {
   static_assert(kLongestText <= kLongestRealText, "a slot is copied whole");
+  ++missed_;
+  if (looked_ >= kJudged) {
+    if (missed_ > kMostMissed) asideFor_ = kAside;
+    looked_ = 0;
+    missed_ = 0;
+  }
   char* const end = writeReal(out, value);
   const auto length = static_cast<std::size_t>(end - out);
   if (length > kLongestText) return end;

@@ -43,5 +43,20 @@ TEST(RealTextCache, WritesWhatFormatRealMakes) {
   }
 }
 
+// Coordinates that never repeat send the cache aside, and repeating ones bring it back: the
+// texts stay formatReal's throughout.
+TEST(RealTextCache, WritesTheSameAsideAndBack) {
+  RealTextCache cache;
+  const auto expectWritten = [&](double value) {
+    char room[kLongestRealText];
+    char* end = cache.write(room, value);
+    ASSERT_EQ(std::string(room, end), formatReal(value)) << value;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 100'000; ++i) expectWritten(round * 1000 + i * 0.0137);
+    for (int i = 0; i < 100'000; ++i) expectWritten((i % 50) * 0.5);
+  }
+}
+
 }  // namespace
 }  // namespace core

@@ -2,21 +2,16 @@
 
 #include <cmath>
 
+#include "core/number_text.h"
+
 namespace hand {
 namespace {
 
 // The kinds of things a run draws numbers for, each its own streams.
 enum Kind : std::uint64_t { kGlyphKind = 1, kLineKind = 2 };
 
-// The nearest number of thousandths, halves to the even one: adding and taking away 1.5 * 2^52
-// rounds a value below 2^51 to a whole number in the IEEE mode every program runs in, without a
-// call to the library. Larger values (or none) are left as they are.
-double thousandths(double value) {
-  constexpr double kRounder = 0x1.8p52;
-  const double scaled = value * 1000;
-  if (!(scaled < 0x1p51 && scaled > -0x1p51)) return value;
-  return (scaled + kRounder - kRounder) / 1000;
-}
+// The nearest number of thousandths, halves to the even one.
+double thousandths(double value) { return core::nearestWhole(value * 1000) / 1000; }
 
 }  // namespace
 
@@ -52,9 +47,18 @@ Point Hand::place(Point offset, Point origin, double scale, double width, double
     if (!std::isnan(other.x)) offset.x += blendWeight_ * (other.x * scale - offset.x);
     if (!std::isnan(other.y)) offset.y += blendWeight_ * (other.y * scale - offset.y);
   }
-  const double size = std::fabs(scale);
-  const double perUnit = size > 0 ? 1 / scale : 0;
-  const Point glyph{offset.x * perUnit, offset.y * perUnit};
+  // The same scale and canvas at nearly every point: their reciprocals are worked out once.
+  if (scale != scale_) {
+    scale_ = scale;
+    const double size = std::fabs(scale);
+    perUnit_ = size > 0 ? 1 / scale : 0;
+    perSize_ = size > 0 ? 1 / size : 0;
+  }
+  if (width != width_) {
+    width_ = width;
+    perWidth_ = width > 0 ? 1 / width : 0;
+  }
+  const Point glyph{offset.x * perUnit_, offset.y * perUnit_};
   if (step_ > 0) {
     // sqrt, unlike hypot, is rounded the same everywhere.
     const double dx = glyph.x - last_.x;
@@ -70,8 +74,7 @@ Point Hand::place(Point offset, Point origin, double scale, double width, double
   }
   const Point plain{origin.x + offset.x, origin.y + offset.y};
   const Point letter = glyphVariation_.displacement(glyph, arcLength_);
-  const Point line =
-      lineVariation_.displacement(width > 0 ? plain.x / width : 0, size > 0 ? plain.x / size : 0);
+  const Point line = lineVariation_.displacement(plain.x * perWidth_, plain.x * perSize_);
   Point varied{thousandths(plain.x + (letter.x + line.x) * scale),
                thousandths(plain.y + (letter.y + line.y) * scale)};
   // What the plain writer would draw is drawn: the canvas filter must not drop a point that the

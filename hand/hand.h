@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,12 @@ class Hand {
   std::size_t step_ = 0;  // the points placed of the letter
   Point last_;            // the last of them in glyph units, for the length of the path
   double arcLength_ = 0;
+  // The reciprocals of the last scale and canvas width placed with (NaN: none yet).
+  double scale_ = std::numeric_limits<double>::quiet_NaN();
+  double perUnit_ = 0;
+  double perSize_ = 0;
+  double width_ = std::numeric_limits<double>::quiet_NaN();
+  double perWidth_ = 0;
 };
 
 }  // namespace hand

@@ -66,13 +66,20 @@ int RunHand::beginCharacter(int code, std::int64_t position) {
       last = line;
       if (hand_.amounts().amount(hand::Aspect::Blend) > 0) {
         // Another variant of the same structure, to draw part-way to.
-        std::vector<int> alike;
-        for (const int other : lines) {
-          if (other != line && shape(other).structure == shape(line).structure) {
-            alike.push_back(other);
+        const auto alike = [&](int other) {
+          return other != line && shape(other).structure == shape(line).structure;
+        };
+        const auto count =
+            static_cast<std::uint64_t>(std::count_if(lines.begin(), lines.end(), alike));
+        if (count > 0) {
+          std::uint64_t chosen = random.below(count);
+          for (const int other : lines) {
+            if (alike(other) && chosen-- == 0) {
+              partner = shape(other).points;
+              break;
+            }
           }
         }
-        if (!alike.empty()) partner = shape(alike[random.below(alike.size())]).points;
       }
     }
   }
