@@ -38,7 +38,6 @@ void Hand::startGlyph(std::uint64_t position, std::shared_ptr<const BlendPoints>
   blendWeight_ = random.unit() * bounds::kBlendShare * amounts_.amount(Aspect::Blend);
   partner_ = blendWeight_ > 0 ? std::move(partner) : nullptr;
   step_ = 0;
-  arcLength_ = 0;
 }
 
 Point Hand::place(Point offset, Point origin, double scale, double width, double height) {
@@ -59,13 +58,6 @@ Point Hand::place(Point offset, Point origin, double scale, double width, double
     perWidth_ = width > 0 ? 1 / width : 0;
   }
   const Point glyph{offset.x * perUnit_, offset.y * perUnit_};
-  if (step_ > 0) {
-    // sqrt, unlike hypot, is rounded the same everywhere.
-    const double dx = glyph.x - last_.x;
-    const double dy = glyph.y - last_.y;
-    arcLength_ += std::sqrt(dx * dx + dy * dy);
-  }
-  last_ = glyph;
   ++step_;
   if (!lineDrawn_) {
     RandomStream random(seed_, kLineKind, line_);
@@ -73,7 +65,7 @@ Point Hand::place(Point offset, Point origin, double scale, double width, double
     lineDrawn_ = true;
   }
   const Point plain{origin.x + offset.x, origin.y + offset.y};
-  const Point letter = glyphVariation_.displacement(glyph, arcLength_);
+  const Point letter = glyphVariation_.displacement(glyph);
   const Point line = lineVariation_.displacement(plain.x * perWidth_, plain.x * perSize_);
   Point varied{thousandths(plain.x + (letter.x + line.x) * scale),
                thousandths(plain.y + (letter.y + line.y) * scale)};

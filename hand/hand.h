@@ -54,8 +54,6 @@ class Hand {
   std::shared_ptr<const BlendPoints> partner_;
   double blendWeight_ = 0;
   std::size_t step_ = 0;  // the points placed of the letter
-  Point last_;            // the last of them in glyph units, for the length of the path
-  double arcLength_ = 0;
   // The reciprocals of the last scale and canvas width placed with (NaN: none yet).
   double scale_ = std::numeric_limits<double>::quiet_NaN();
   double perUnit_ = 0;

@@ -13,7 +13,7 @@ enum class Aspect {
   Rotation,  // each letter turned a little
   Baseline,  // each letter a little above or below the line
   Spacing,   // a little more or less room before each letter
-  Wobble,    // the strokes of a letter wavering slowly along their length
+  Wobble,    // the strokes of a letter wavering slowly
   Line,      // each line starting a little further in, sloping and drifting
   Blend,     // a letter drawn part-way between two of its variants of the same structure
 };
@@ -56,7 +56,7 @@ inline constexpr double kRotation = kRotationRadians * kReferenceRadius;  // 0.7
 // The whole letter up or down (Y), and moved left or right (X; the letters after it follow).
 inline constexpr double kBaseline = 0.5;
 inline constexpr double kSpacing = 0.6;
-// The wobble, in X and in Y; it changes course about every kWobbleWavelength along the strokes.
+// The wobble, in X and in Y; it changes course about every kWobbleWavelength across the letter.
 inline constexpr double kWobble = 0.3;
 inline constexpr double kWobbleWavelength = 6;
 // Per line: the left edge moves right by up to kLineEdge (X); the base line rises or falls by up

@@ -97,6 +97,28 @@ TEST(Hand, PointsOnTheCanvasStayOnIt) {
   EXPECT_LT(hand.place({0, 0}, {10, -50}, 1, kWidth, kHeight).y, 0);
 }
 
+// Points of a letter that lie together move together, however far apart they come along its
+// path: a closed loop stays closed, and a stroke drawn to a point of an earlier stroke still
+// meets it there.
+TEST(Hand, PointsThatMeetStayTogether) {
+  Hand hand;
+  hand.setAmounts(strength(1));
+  hand.startRun(11);
+  const Point origin{100, 200};
+  for (std::uint64_t position = 0; position < 100; ++position) {
+    hand.startGlyph(position, nullptr);
+    // A loop around an 'o', then a stroke from afar back to its top.
+    std::vector<Point> placed;
+    for (const Point glyph : {Point{5, 0}, Point{10, 5}, Point{5, 10}, Point{0, 5}, Point{5, 0},
+                              Point{20, 20}, Point{5, 10}}) {
+      placed.push_back(hand.place(glyph, origin, 1, kWidth, kHeight));
+    }
+    EXPECT_EQ(placed[4], placed[0]) << position;
+    EXPECT_EQ(placed[6], placed[2]) << position;
+    EXPECT_NE(placed[0], (Point{105, 200})) << position;  // the points do move
+  }
+}
+
 TEST(Hand, BlendMovesPartWayToThePartnersPoints) {
   HandAmounts amounts;
   amounts.own[static_cast<std::size_t>(Aspect::Blend)] = 1;

@@ -77,5 +77,32 @@ TEST(SmoothNoise, IsBoundedSmoothAndReadableInAnyOrder) {
   EXPECT_EQ(forward.at(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
+// The surface eases between its knots in both directions: bounded, without jumps along either
+// axis, the same at a point whichever points were read before it.
+TEST(SmoothField, IsBoundedSmoothAndReadableInAnyOrder) {
+  SmoothField field(99);
+  constexpr double kStep = 0.01;
+  double largest = 0;
+  for (int row = -150; row <= 150; row += 10) {
+    const double v = row * kStep;
+    double previous = field.at(-1.5, v);
+    for (int i = -149; i <= 150; ++i) {
+      const double value = field.at(i * kStep, v);
+      EXPECT_LE(std::abs(value), 1.0);
+      EXPECT_LE(std::abs(value - previous), 3 * kStep + 1e-12) << i << " " << row;
+      // Along the other axis as well, read in another order.
+      SmoothField fresh(99);
+      EXPECT_EQ(fresh.at(i * kStep, v), value);
+      EXPECT_LE(std::abs(fresh.at(i * kStep, v + kStep) - value), 3 * kStep + 1e-12);
+      largest = std::max(largest, std::abs(value));
+      previous = value;
+    }
+  }
+  EXPECT_GT(largest, 0.2);  // it does vary
+  EXPECT_NE(SmoothField(98).at(0.5, 0.5), SmoothField(99).at(0.5, 0.5));
+  EXPECT_EQ(field.at(std::numeric_limits<double>::infinity(), 0), 0);
+  EXPECT_EQ(field.at(0, std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
 }  // namespace
 }  // namespace hand

@@ -5,6 +5,17 @@
 
 namespace hand {
 
+// The whole number at or below position (finite, of magnitude below 1e15), without a call to
+// the library: a cast toward zero, a step down for negative fractions.
+inline std::int64_t wholeBelow(double position) {
+  auto whole = static_cast<std::int64_t>(position);
+  if (position < static_cast<double>(whole)) --whole;
+  return whole;
+}
+
+// smoothstep: 0 at 0, 1 at 1, flat at both ends.
+inline double eased(double t) { return t * t * (3 - 2 * t); }
+
 // A smooth random curve: a value in [-1, 1] at every position, random at the whole-numbered
 // knots and eased between them (smoothstep), so it has no corners and changes slowly when the
 // positions it is read at lie closer together than the knots. Read at any position, in any
@@ -17,13 +28,9 @@ class SmoothNoise {
   double at(double position) {
     // Far positions are as random as near ones; the limit keeps the knot number an integer.
     if (!(position < kFarthest && position > -kFarthest)) return 0;
-    // The floor by a cast (toward zero), a step down for negative fractions: no call to the
-    // library.
-    auto left = static_cast<std::int64_t>(position);
-    if (position < static_cast<double>(left)) --left;
+    const std::int64_t left = wholeBelow(position);
     if (left != left_) moveTo(left);
-    const double t = position - static_cast<double>(left);
-    return leftValue_ + (rightValue_ - leftValue_) * (t * t * (3 - 2 * t));
+    return leftValue_ + (rightValue_ - leftValue_) * eased(position - static_cast<double>(left));
   }
 
  private:
@@ -36,6 +43,41 @@ class SmoothNoise {
   std::int64_t left_ = std::numeric_limits<std::int64_t>::min();
   double leftValue_ = 0;
   double rightValue_ = 0;
+};
+
+// A smooth random surface: a value in [-1, 1] at every point of the plane, random at the points
+// of the whole-numbered grid and eased between them in both directions, so that points close
+// together take nearly the same value whichever stroke they lie on. Read at any point, in any
+// order; the same key gives the same surface.
+class SmoothField {
+ public:
+  explicit SmoothField(std::uint64_t key = 0) : key_(key) {}
+
+  // The surface at (u, v), measured in grid spacings; 0 where either is not finite.
+  double at(double u, double v) {
+    if (!(u < kFarthest && u > -kFarthest && v < kFarthest && v > -kFarthest)) return 0;
+    const std::int64_t column = wholeBelow(u);
+    const std::int64_t row = wholeBelow(v);
+    if (column != column_ || row != row_) moveTo(column, row);
+    const double across = eased(u - static_cast<double>(column));
+    const double below = lowerLeft_ + (lowerRight_ - lowerLeft_) * across;
+    const double above = upperLeft_ + (upperRight_ - upperLeft_) * across;
+    return below + (above - below) * eased(v - static_cast<double>(row));
+  }
+
+ private:
+  static constexpr double kFarthest = 1e15;
+  double knot(std::int64_t column, std::int64_t row) const;
+  void moveTo(std::int64_t column, std::int64_t row);
+
+  std::uint64_t key_;
+  // The four knots around the last point read, kept: the points of a letter mostly share them.
+  std::int64_t column_ = std::numeric_limits<std::int64_t>::min();
+  std::int64_t row_ = std::numeric_limits<std::int64_t>::min();
+  double lowerLeft_ = 0;
+  double lowerRight_ = 0;
+  double upperLeft_ = 0;
+  double upperRight_ = 0;
 };
 
 }  // namespace hand

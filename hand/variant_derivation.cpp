@@ -40,9 +40,6 @@ std::string deriveVariant(std::string_view line, std::uint64_t seed, std::uint64
   GlyphVariation variation(amounts, random);
   std::string derived;
   Point point;  // the point as the reader carries it from command to command
-  Point last;
-  double arcLength = 0;
-  bool first = true;
   std::size_t start = 0;
   while (start < line.size()) {
     std::size_t end = line.find('|', start);
@@ -69,12 +66,7 @@ std::string deriveVariant(std::string_view line, std::uint64_t seed, std::uint64
     }
     Point moved = point;
     if (moves) {
-      if (!first)
-        arcLength += std::sqrt((point.x - last.x) * (point.x - last.x) +
-                               (point.y - last.y) * (point.y - last.y));
-      first = false;
-      last = point;
-      const Point shift = variation.displacement(point, arcLength);
+      const Point shift = variation.displacement(point);
       moved = {point.x + shift.x, point.y + shift.y};
     }
     for (std::size_t i = 0; i < words.size(); ++i) {

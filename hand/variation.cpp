@@ -39,17 +39,18 @@ GlyphVariation::GlyphVariation(const HandAmounts& amounts, RandomStream& random)
   baselineBound_ = bounds::kBaseline * amounts.amount(Aspect::Baseline);
   shift_ = {random.symmetric() * spacingBound_, random.symmetric() * baselineBound_};
   wobble_ = bounds::kWobble * amounts.amount(Aspect::Wobble);
-  wobbleX_ = SmoothNoise(random.next());
-  wobbleY_ = SmoothNoise(random.next());
+  wobbleX_ = SmoothField(random.next());
+  wobbleY_ = SmoothField(random.next());
 }
 
-Point GlyphVariation::displacement(Point point, double arcLength) {
+Point GlyphVariation::displacement(Point point) {
   Point moved{held(xx_ * point.x + xy_ * point.y - point.x, linearBound_) + shift_.x,
               held(yx_ * point.x + yy_ * point.y - point.y, linearBound_) + shift_.y};
   if (wobble_ > 0) {
-    const double along = arcLength * (1 / bounds::kWobbleWavelength);
-    moved.x += wobble_ * wobbleX_.at(along);
-    moved.y += wobble_ * wobbleY_.at(along);
+    const double across = point.x * (1 / bounds::kWobbleWavelength);
+    const double up = point.y * (1 / bounds::kWobbleWavelength);
+    moved.x += wobble_ * wobbleX_.at(across, up);
+    moved.y += wobble_ * wobbleY_.at(across, up);
   }
   return moved;
 }

@@ -16,16 +16,17 @@ struct Point {
 };
 
 // How one instance of a letter is drawn differently: a small size change, slant and rotation
-// about its origin, a shift of the whole letter, and a slow wobble along its strokes. Drawn at
-// random from the amounts; every displacement stays within the bounds of hand_amounts.h.
+// about its origin, a shift of the whole letter, and a slow wobble of its strokes. The wobble is
+// a smooth surface over the letter, so points that lie together move together: strokes that meet
+// still meet, a closed loop stays closed, and the two lines of a doubled stroke stay side by side.
+// Drawn at random from the amounts; every displacement stays within the bounds of hand_amounts.h.
 class GlyphVariation {
  public:
   GlyphVariation() = default;
   GlyphVariation(const HandAmounts& amounts, RandomStream& random);
 
-  // How far the point (glyph units from the letter's origin) moves, lying arcLength (glyph
-  // units) along the letter's path.
-  Point displacement(Point point, double arcLength);
+  // How far the point (glyph units from the letter's origin) moves.
+  Point displacement(Point point);
 
   // The most the displacement can be in X and in Y.
   double boundX() const { return linearBound_ + wobble_ + spacingBound_; }
@@ -40,8 +41,8 @@ class GlyphVariation {
   double spacingBound_ = 0;
   double baselineBound_ = 0;
   double wobble_ = 0;
-  SmoothNoise wobbleX_;
-  SmoothNoise wobbleY_;
+  SmoothField wobbleX_;
+  SmoothField wobbleY_;
 };
 
 // How one line is drawn differently: its left edge moved in, its base line sloping and drifting.

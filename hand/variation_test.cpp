@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,7 +60,7 @@ TEST(GlyphVariation, EveryDisplacementStaysWithinItsBound) {
       for (int i = 0; i < 50; ++i) {
         // Points of letters up to twice as large as the shipped fonts' capitals, and beyond.
         const Point point{points.symmetric() * 40, points.symmetric() * 40};
-        const Point moved = variation.displacement(point, points.unit() * 200);
+        const Point moved = variation.displacement(point);
         EXPECT_LE(std::abs(moved.x), test.boundX + 1e-12) << test.name;
         EXPECT_LE(std::abs(moved.y), test.boundY + 1e-12) << test.name;
         largestX = std::max(largestX, std::abs(moved.x));
@@ -78,24 +79,30 @@ TEST(GlyphVariation, NothingMovesWithoutAmounts) {
   RandomStream random(1);
   GlyphVariation variation(HandAmounts{}, random);
   for (const Point point : {Point{0, 0}, Point{10, 14.7}, Point{-3, -4.9}}) {
-    EXPECT_EQ(variation.displacement(point, 33), (Point{0, 0}));
+    EXPECT_EQ(variation.displacement(point), (Point{0, 0}));
   }
 }
 
-// The wobble changes slowly along the strokes: neighbouring points move nearly alike.
-TEST(GlyphVariation, WobbleIsSmoothAlongThePath) {
+// The wobble changes slowly across the letter: neighbouring points move nearly alike, whichever
+// stroke they lie on, and the same point always moves the same.
+TEST(GlyphVariation, WobbleIsSmoothAcrossTheLetter) {
   RandomStream random(3);
   GlyphVariation variation(only(Aspect::Wobble, 1), random);
   constexpr double kStep = 0.1;
-  Point previous = variation.displacement({0, 0}, 0);
+  const auto pathPoint = [](int i) { return Point{i * kStep, i * kStep / 2}; };
+  Point previous = variation.displacement(pathPoint(0));
+  double largest = 0;
   for (int i = 1; i < 500; ++i) {
-    const Point moved = variation.displacement({0, 0}, i * kStep);
-    // The slope is at most 3 wobble amplitudes per wavelength.
-    const double most = 3 * bounds::kWobble * kStep / bounds::kWobbleWavelength + 1e-12;
-    EXPECT_LE(std::abs(moved.x - previous.x), most) << i;
-    EXPECT_LE(std::abs(moved.y - previous.y), most) << i;
+    const Point moved = variation.displacement(pathPoint(i));
+    // The slope is at most 3 wobble amplitudes per wavelength in each direction.
+    const double most = 3 * bounds::kWobble * (kStep + kStep / 2) / bounds::kWobbleWavelength;
+    EXPECT_LE(std::abs(moved.x - previous.x), most + 1e-12) << i;
+    EXPECT_LE(std::abs(moved.y - previous.y), most + 1e-12) << i;
+    largest = std::max({largest, std::abs(moved.x), std::abs(moved.y)});
     previous = moved;
   }
+  EXPECT_GT(largest, bounds::kWobble / 4);  // it does waver
+  EXPECT_EQ(variation.displacement(pathPoint(7)), variation.displacement(pathPoint(7)));
 }
 
 TEST(LineVariation, EdgeSlopeAndDriftStayWithinTheirBounds) {

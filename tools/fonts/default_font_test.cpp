@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/compare_values.h"
@@ -47,21 +48,29 @@ TEST(DefaultFontTest, HasALineForEveryWindows1251Code) {
   EXPECT_EQ(defaultFont().lineCount(), 4u * 256u) << FONT_FOLDER;
 }
 
-// The 20 most frequent small letters of English and of Russian have at least three drawings,
-// each of the structure of the letter's own line, so that the writer may blend them; no variant
-// is damaged.
+// The 20 most frequent small letters of English and of Russian in the default font, and of
+// English in the script font, have at least three drawings, each of the structure of the
+// letter's own line, so that the writer may blend them; no variant is damaged.
 TEST(DefaultFontTest, FrequentLettersHaveVariantsThatBlend) {
-  const hand::GlyphVariants variants(defaultFont());
-  EXPECT_TRUE(variants.damaged().empty());
-  const std::string letters = core::cp1251::fromUtf8("etaoinshrdlcumwfgypbоеаинтсрвлкмдпуяыьгз");
-  ASSERT_EQ(letters.size(), 40u);
-  for (const char letter : letters) {
-    const auto lines = variants.linesOf(static_cast<unsigned char>(letter));
-    EXPECT_GE(lines.size(), 3u) << letter;
-    const auto structure = hand::shapeOf(core::ParsedGlyph(defaultFont().line(lines[0]))).structure;
-    for (const int line : lines) {
-      EXPECT_EQ(hand::shapeOf(core::ParsedGlyph(defaultFont().line(line))).structure, structure)
-          << line;
+  const struct {
+    const char* font;
+    std::string letters;
+  } cases[] = {
+      {"1.shom", core::cp1251::fromUtf8("etaoinshrdlcumwfgypbоеаинтсрвлкмдпуяыьгз")},
+      {"script.shom", "etaoinshrdlcumwfgypb"},
+  };
+  for (const auto& test : cases) {
+    const core::GlyphTable font = fontTable(test.font);
+    const hand::GlyphVariants variants(font);
+    EXPECT_TRUE(variants.damaged().empty()) << test.font;
+    for (const char letter : test.letters) {
+      const auto lines = variants.linesOf(static_cast<unsigned char>(letter));
+      EXPECT_GE(lines.size(), 3u) << test.font << " " << letter;
+      const auto structure = hand::shapeOf(core::ParsedGlyph(font.line(lines[0]))).structure;
+      for (const int line : lines) {
+        EXPECT_EQ(hand::shapeOf(core::ParsedGlyph(font.line(line))).structure, structure)
+            << test.font << " " << line;
+      }
     }
   }
 }
@@ -132,7 +141,8 @@ TEST(DefaultFontTest, FontsForQueuedTextsDrawTheLatinAlphabet) {
   // A queued text named like "note-script.txt" is drawn with Fonts/script.shom.
   for (const char* name : {"script.shom", "gothic.shom", "simplex.shom"}) {
     const core::GlyphTable table = fontTable(name);
-    ASSERT_EQ(table.lineCount(), 256u) << name;
+    // The script font has three variants more of some letters.
+    ASSERT_EQ(table.lineCount(), std::string_view(name) == "script.shom" ? 1024u : 256u) << name;
     for (int code = 33; code <= 126; ++code) {
       EXPECT_TRUE(core::isDefinedGlyph(table.line(code))) << name << " " << code;
     }
