@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -77,31 +78,37 @@ TEST(SmoothNoise, IsBoundedSmoothAndReadableInAnyOrder) {
   EXPECT_EQ(forward.at(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
-// The surface eases between its knots in both directions: bounded, without jumps along either
-// axis, the same at a point whichever points were read before it.
+// The surfaces ease between their knots in both directions: bounded, without jumps along either
+// axis, the same at a point whichever points were read before it, and X's apart from Y's.
 TEST(SmoothField, IsBoundedSmoothAndReadableInAnyOrder) {
   SmoothField field(99);
   constexpr double kStep = 0.01;
+  const double most = 3 * kStep + 1e-12;
   double largest = 0;
   for (int row = -150; row <= 150; row += 10) {
     const double v = row * kStep;
-    double previous = field.at(-1.5, v);
+    Point previous = field.at(-1.5, v);
     for (int i = -149; i <= 150; ++i) {
-      const double value = field.at(i * kStep, v);
-      EXPECT_LE(std::abs(value), 1.0);
-      EXPECT_LE(std::abs(value - previous), 3 * kStep + 1e-12) << i << " " << row;
+      const Point value = field.at(i * kStep, v);
+      EXPECT_LE(std::abs(value.x), 1.0);
+      EXPECT_LE(std::abs(value.y), 1.0);
+      EXPECT_LE(std::abs(value.x - previous.x), most) << i << " " << row;
+      EXPECT_LE(std::abs(value.y - previous.y), most) << i << " " << row;
       // Along the other axis as well, read in another order.
       SmoothField fresh(99);
       EXPECT_EQ(fresh.at(i * kStep, v), value);
-      EXPECT_LE(std::abs(fresh.at(i * kStep, v + kStep) - value), 3 * kStep + 1e-12);
-      largest = std::max(largest, std::abs(value));
+      const Point above = fresh.at(i * kStep, v + kStep);
+      EXPECT_LE(std::abs(above.x - value.x), most);
+      EXPECT_LE(std::abs(above.y - value.y), most);
+      largest = std::max({largest, std::abs(value.x), std::abs(value.y)});
       previous = value;
     }
   }
-  EXPECT_GT(largest, 0.2);  // it does vary
+  EXPECT_GT(largest, 0.2);  // they do vary
+  EXPECT_NE(field.at(0.5, 0.5).x, field.at(0.5, 0.5).y);
   EXPECT_NE(SmoothField(98).at(0.5, 0.5), SmoothField(99).at(0.5, 0.5));
-  EXPECT_EQ(field.at(std::numeric_limits<double>::infinity(), 0), 0);
-  EXPECT_EQ(field.at(0, std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(field.at(std::numeric_limits<double>::infinity(), 0), (Point{0, 0}));
+  EXPECT_EQ(field.at(0, std::numeric_limits<double>::quiet_NaN()), (Point{0, 0}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "hand/point.h"
+
 namespace hand {
 
 // The whole number at or below position (finite, of magnitude below 1e15), without a call to
@@ -45,39 +47,45 @@ class SmoothNoise {
   double rightValue_ = 0;
 };
 
-// A smooth random surface: a value in [-1, 1] at every point of the plane, random at the points
-// of the whole-numbered grid and eased between them in both directions, so that points close
-// together take nearly the same value whichever stroke they lie on. Read at any point, in any
-// order; the same key gives the same surface.
+// Two smooth random surfaces, one for X and one for Y: a value in [-1, 1] at every point of the
+// plane, random at the points of the whole-numbered grid and eased between them in both
+// directions, so that points close together take nearly the same values whichever stroke they
+// lie on. Read at any point, in any order; the same key gives the same surfaces.
 class SmoothField {
  public:
   explicit SmoothField(std::uint64_t key = 0) : key_(key) {}
 
-  // The surface at (u, v), measured in grid spacings; 0 where either is not finite.
-  double at(double u, double v) {
-    if (!(u < kFarthest && u > -kFarthest && v < kFarthest && v > -kFarthest)) return 0;
+  // The surfaces at (u, v), measured in grid spacings; 0 where either is not finite.
+  Point at(double u, double v) {
+    if (!(u < kFarthest && u > -kFarthest && v < kFarthest && v > -kFarthest)) return {};
     const std::int64_t column = wholeBelow(u);
     const std::int64_t row = wholeBelow(v);
     if (column != column_ || row != row_) moveTo(column, row);
     const double across = eased(u - static_cast<double>(column));
-    const double below = lowerLeft_ + (lowerRight_ - lowerLeft_) * across;
-    const double above = upperLeft_ + (upperRight_ - upperLeft_) * across;
-    return below + (above - below) * eased(v - static_cast<double>(row));
+    const double up = eased(v - static_cast<double>(row));
+    const auto blend = [&](double lowerLeft, double lowerRight, double upperLeft,
+                           double upperRight) {
+      const double below = lowerLeft + (lowerRight - lowerLeft) * across;
+      const double above = upperLeft + (upperRight - upperLeft) * across;
+      return below + (above - below) * up;
+    };
+    return {blend(lowerLeft_.x, lowerRight_.x, upperLeft_.x, upperRight_.x),
+            blend(lowerLeft_.y, lowerRight_.y, upperLeft_.y, upperRight_.y)};
   }
 
  private:
   static constexpr double kFarthest = 1e15;
-  double knot(std::int64_t column, std::int64_t row) const;
+  Point knot(std::int64_t column, std::int64_t row) const;
   void moveTo(std::int64_t column, std::int64_t row);
 
   std::uint64_t key_;
   // The four knots around the last point read, kept: the points of a letter mostly share them.
   std::int64_t column_ = std::numeric_limits<std::int64_t>::min();
   std::int64_t row_ = std::numeric_limits<std::int64_t>::min();
-  double lowerLeft_ = 0;
-  double lowerRight_ = 0;
-  double upperLeft_ = 0;
-  double upperRight_ = 0;
+  Point lowerLeft_;
+  Point lowerRight_;
+  Point upperLeft_;
+  Point upperRight_;
 };
 
 }  // namespace hand

@@ -39,8 +39,7 @@ GlyphVariation::GlyphVariation(const HandAmounts& amounts, RandomStream& random)
   baselineBound_ = bounds::kBaseline * amounts.amount(Aspect::Baseline);
   shift_ = {random.symmetric() * spacingBound_, random.symmetric() * baselineBound_};
   wobble_ = bounds::kWobble * amounts.amount(Aspect::Wobble);
-  wobbleX_ = SmoothField(random.next());
-  wobbleY_ = SmoothField(random.next());
+  wobbleField_ = SmoothField(random.next());
 }
 
 Point GlyphVariation::displacement(Point point) {
@@ -49,8 +48,9 @@ Point GlyphVariation::displacement(Point point) {
   if (wobble_ > 0) {
     const double across = point.x * (1 / bounds::kWobbleWavelength);
     const double up = point.y * (1 / bounds::kWobbleWavelength);
-    moved.x += wobble_ * wobbleX_.at(across, up);
-    moved.y += wobble_ * wobbleY_.at(across, up);
+    const Point wavering = wobbleField_.at(across, up);
+    moved.x += wobble_ * wavering.x;
+    moved.y += wobble_ * wavering.y;
   }
   return moved;
 }

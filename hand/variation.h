@@ -3,17 +3,11 @@
 #include <cstdint>
 
 #include "hand/hand_amounts.h"
+#include "hand/point.h"
 #include "hand/random_stream.h"
 #include "hand/smooth_noise.h"
 
 namespace hand {
-
-// A point or a displacement in glyph units: X to the right, Y up.
-struct Point {
-  double x = 0;
-  double y = 0;
-  bool operator==(const Point&) const = default;
-};
 
 // How one instance of a letter is drawn differently: a small size change, slant and rotation
 // about its origin, a shift of the whole letter, and a slow wobble of its strokes. The wobble is
@@ -41,8 +35,7 @@ class GlyphVariation {
   double spacingBound_ = 0;
   double baselineBound_ = 0;
   double wobble_ = 0;
-  SmoothField wobbleX_;
-  SmoothField wobbleY_;
+  SmoothField wobbleField_;  // X and Y
 };
 
 // How one line is drawn differently: its left edge moved in, its base line sloping and drifting.
