@@ -53,7 +53,8 @@ inline constexpr double kReferenceRadius = 16;
 inline constexpr double kSize = kSizeFraction * kReferenceRadius;         // 0.96
 inline constexpr double kSlant = kSlantShear * kReferenceRadius;          // 1.12
 inline constexpr double kRotation = kRotationRadians * kReferenceRadius;  // 0.704
-// The whole letter up or down (Y), and moved left or right (X; the letters after it follow).
+// The whole letter up or down (Y), and moved left or right (X; the letters after it stay where
+// they are, so the line keeps its length and words wrap as measured).
 inline constexpr double kBaseline = 0.5;
 inline constexpr double kSpacing = 0.6;
 // The wobble, in X and in Y; it changes course about every kWobbleWavelength across the letter.

@@ -21,16 +21,18 @@ void LineLayout::placeCommand(const core::ParsedCommand& command) {
   reader_.readParsed(command, *this);
 }
 
+// The line goes on as without the hand: the hand moves the ink, never the letters after it, so
+// words are measured, wrapped and aligned as they are drawn.
 void LineLayout::xUpdated() {
+  const double lineX = reader_.currentX() + line_.origin;
+  line_.last = lineX;
+  if (lineX > line_.right) line_.right = lineX;
   if (handVaries()) {
     handPending_ |= 1;
     return;
   }
-  const double lineX = reader_.currentX() + line_.origin;
-  line_.last = lineX;
   x_ = shift_ == 0 ? lineX : lineX + shift_;
   xIsReal_ = true;
-  if (lineX > line_.right) line_.right = lineX;
 }
 
 void LineLayout::yUpdated() {
@@ -51,18 +53,14 @@ void LineLayout::drawTo() {
   if (handPending_ != 0) placeByHand();
 }
 
-// The hand works on the canvas (the line's alignment shift included), the line's reach on the
-// line as it is laid out.
+// The hand works on the canvas (the line's alignment shift included).
 void LineLayout::placeByHand() {
   const hand::Point point = hand_->place(
       {reader_.currentX(), reader_.currentY()}, {line_.origin + shift_, lineBase_},
       settings_.fontScale(), settings_.canvasWidth().toReal(), settings_.canvasHeight().toReal());
   if (handPending_ & 1) {
-    const double lineX = point.x - shift_;
-    line_.last = lineX;
     x_ = point.x;
     xIsReal_ = true;
-    if (lineX > line_.right) line_.right = lineX;
   }
   if (handPending_ & 2) {
     y_ = point.y;

@@ -2,6 +2,7 @@
 // fresh canvas per text, each checked by where the characters were placed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -168,14 +169,15 @@ TEST(PageLayout, AFreshCanvasSavesTheCanvasBefore) {
 
 // Words of letters of many widths, at a scale that makes every coordinate a fraction: with wrap
 // on, no word shorter than a line is ever cut, and a word starts a new line only when it would
-// have been cut on the line before.
+// have been cut on the line before. With the hand on as well, which moves every letter a little
+// and the letters after it with it, no word is cut either.
 TEST(PageLayout, WrapMeasuresWordsAsDrawingPlacesThem) {
   std::uint32_t state = 12345;
   const auto next = [&state](std::uint32_t range) {
     state = state * 1664525u + 1013904223u;
     return (state >> 8) % range;
   };
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 40; ++round) {
     std::string text;
     std::vector<std::string> words;
     for (int w = 0; w < 40; ++w) {
@@ -185,23 +187,26 @@ TEST(PageLayout, WrapMeasuresWordsAsDrawingPlacesThem) {
       words.push_back(word);
       text += word + std::string(1 + next(2), ' ');
     }
-    WriterHarness harness(pageSettings("perenos=1\r\n", "0.7", 1000), pageFont());
+    const std::string hand =
+        round % 2 == 0 ? "" : "pocherk=1\r\nzerno=" + std::to_string(round) + "\r\n";
+    WriterHarness harness(pageSettings("perenos=1\r\n" + hand, "0.7", 1000), pageFont());
     harness.start();
     harness.run(text);
-    // Every letter draws one stroke: its base line is the Y of its start.
-    std::vector<std::string> bases;
+    // Every letter draws one stroke: its line is told by the Y of its start (the hand moves it
+    // by far less than half the line interval, 20, from the line's base 980, 960, ...).
+    std::vector<long> lines;
     for (const std::string& start : strokeStarts(harness.file("1.nc"))) {
-      bases.push_back(start.substr(start.find(',') + 1));
+      lines.push_back(std::lround((980 - std::stod(start.substr(start.find(',') + 1))) / 20));
     }
     std::size_t letter = 0;
     for (const std::string& word : words) {
-      ASSERT_LE(letter + word.size(), bases.size());
+      ASSERT_LE(letter + word.size(), lines.size());
       for (std::size_t k = 1; k < word.size(); ++k) {
-        EXPECT_EQ(bases[letter + k], bases[letter]) << "round " << round << ": " << word;
+        EXPECT_EQ(lines[letter + k], lines[letter]) << "round " << round << ": " << word;
       }
       letter += word.size();
     }
-    EXPECT_EQ(letter, bases.size());
+    EXPECT_EQ(letter, lines.size());
   }
 }
 
