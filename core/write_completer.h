@@ -52,7 +52,7 @@ class WriteCompleter {
   // How long the files of a batch gather before it is completed, unless someone waits for them.
   static constexpr std::chrono::milliseconds kGathering{50};
   // The most bytes waiting to be written before add() waits for them.
-  static constexpr std::size_t kMostWaitingBytes = std::size_t{4} << 20;
+  static constexpr std::size_t kMostWaitingBytes = std::size_t{8} << 20;
 
   // A file written into its temporary file (or, in a folder that takes no new file, in place),
   // or why it could not be.
