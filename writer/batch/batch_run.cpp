@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -66,6 +67,12 @@ class BatchQuestions : public WriterQuestions {
     formulaFailed = true;
   }
   void reportProblem(const std::string& text) override {
+    // A file refused because one before it could not be written: that one is named first.
+    if (completePendingWrites) completePendingWrites();
+    tellProblem(text);
+  }
+  // A problem the batch found itself, told as it is.
+  void tellProblem(const std::string& text) {
     progress_.clear();
     err_ << "penscribe: " << forTerminal(text) << "\n";
     problems = true;
@@ -86,6 +93,8 @@ class BatchQuestions : public WriterQuestions {
   bool formulaFailed = false;
   bool problems = false;
   std::string source;  // the text being run, as named on the command line
+  // Reports the files handed over so far, written or not, before a problem is told.
+  std::function<void()> completePendingWrites;
 
  private:
   std::ostream& err_;
@@ -153,7 +162,7 @@ class BatchView : public WriterView {
       if (problem.written) {
         questions_.reportWarning(shown + " is written; " + problem.reason + ".");
       } else {
-        questions_.reportProblem("Could not write " + shown + " (" + problem.reason + ").");
+        questions_.tellProblem("Could not write " + shown + " (" + problem.reason + ").");
       }
     }
     for (const auto& written : written_) {
@@ -378,6 +387,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   BatchQuestions questions(streams.err, progress);
   NoPreview preview;
   BatchView view(disk, streams.out, questions, progress);
+  questions.completePendingWrites = [&view] { view.completeWrites(); };
   const ProgramFolder folder(programFolder, sharedFolder);
   WriterEnvironment environment{clock, questions, preview, disk, view, folder};
   environment.glyphPace = GlyphPace::WholeGlyphAtOnce;

@@ -145,6 +145,56 @@ TEST_F(BatchTest, PrintsAFileOnlyOnceItHasItsNameAndStopsAtOneThatCouldNotTakeIt
   EXPECT_FALSE(files.isFile(home_.home / "G-c/3.nc"));
 }
 
+// A disk that refuses a file's bytes on the completing thread: the files handed over after it are
+// refused at once, and the file that failed first is named first.
+class RefusingAfterAFailure : public testing_support::MemoryFileSystem {
+ public:
+  explicit RefusingAfterAFailure(const MemoryFileSystem& files) : MemoryFileSystem(files) {}
+  core::FileStatus writeFile(const std::filesystem::path& path, std::string_view bytes) override {
+    return replaceFile(path, bytes).status;
+  }
+  core::Replacement replaceFile(const std::filesystem::path& path,
+                                std::string_view /*bytes*/) override {
+    if (!failed_.empty()) {
+      return {
+          core::FileStatus::failure("not written, because a file before it could not be written"),
+          std::nullopt};
+    }
+    failed_ = path;
+    return {core::FileStatus::success(), std::nullopt};
+  }
+  std::vector<core::WriteProblem> completeWrites() override {
+    if (failed_.empty() || told_) return {};
+    told_ = true;
+    return {{failed_, "No space left on device"}};
+  }
+
+ private:
+  std::filesystem::path failed_;
+  bool told_ = false;
+};
+
+TEST_F(BatchTest, NamesTheFileTheDiskRefusedBeforeTheOnesRefusedAfterIt) {
+  write("pysk.ini", testing::settingsWithCanvas(300, 40));
+  write("a.txt", "I\nI\nI\nI\nI");  // two lines a canvas: three canvases
+  RefusingAfterAFailure files(home_.files);
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = runBatch({path("a.txt")}, home_.home, files, BatchStreams{in, out, err});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out.str(), "");
+  const std::size_t first =
+      err.str().find("Could not write " + path("G-c/1.nc") + " (No space left on device).");
+  const std::size_t after = err.str().find("Could not write " + path("G-c/2.nc") +
+                                           " (not written, because a file before it could not");
+  ASSERT_NE(first, std::string::npos) << err.str();
+  ASSERT_NE(after, std::string::npos) << err.str();
+  EXPECT_LT(first, after) << err.str();
+  EXPECT_NE(err.str().find("stopped: canvas 1 of " + path("a.txt")), std::string::npos)
+      << err.str();
+}
+
 // A canvas whose file cannot be written at once (a full disk) ends the batch there: no later
 // canvas or text is run or written, and nothing is left waiting for a Start that never comes.
 TEST_F(BatchTest, StopsAtTheFirstCanvasItCannotSave) {
