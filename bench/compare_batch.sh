@@ -61,7 +61,8 @@ print(f"best of 5: naive_writer.py {script:.3f} s, penscribe --batch {penscribe:
       f"with the hand {hand:.3f} s, copy and sync {copy:.3f} s")
 print(f"penscribe is {script / penscribe:.1f} times as fast as the script (goal: 20) and takes "
       f"{penscribe / copy:.2f} times the copy's time (goal: at most 2)")
-print(f"the hand and the variants take {100 * (hand / penscribe - 1):.0f} % more time")
+print(f"the hand and the variants take {100 * (hand / penscribe - 1):.0f} % more time "
+      "(goal: at most 25 %)")
 PY
 echo "G-code lines written: $(cat "$home"/G-c/*.nc | wc -l) in $(ls "$home/G-c" | wc -l) files"
 for text in page.txt page-x10.txt; do
