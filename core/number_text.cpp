@@ -179,9 +179,9 @@ char* writeThousandths(char* out, double value) {
   return out + (fraction % 10 != 0 ? 4 : fraction % 100 != 0 ? 3 : 2);
 }
 
-}  // namespace
-
-char* writeReal(char* out, double value) {
+// Every value but the positive thousandths: kept apart, so that the quickest way, taken for
+// nearly every coordinate, sets up nothing the others need.
+[[gnu::noinline]] char* writeOtherReal(char* out, double value) {
   const auto copy = [out](std::string_view text) {
     return std::copy(text.begin(), text.end(), out);
   };
@@ -191,12 +191,19 @@ char* writeReal(char* out, double value) {
   if (value < 0) {
     *out++ = '-';
     value = -value;
+    if (char* end = writeThousandths(out, value)) return end;
   }
-  if (char* end = writeThousandths(out, value)) return end;
   if (char* end = writeRealQuickly(out, value)) return end;
   std::string text;
   appendRealExactly(text, value);
   return std::copy(text.begin(), text.end(), out);
+}
+
+}  // namespace
+
+char* writeReal(char* out, double value) {
+  if (char* end = writeThousandths(out, value)) return end;
+  return writeOtherReal(out, value);
 }
 
 void appendReal(std::string& out, double value) {
