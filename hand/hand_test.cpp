@@ -8,12 +8,6 @@
 namespace hand {
 namespace {
 
-HandAmounts strength(double value) {
-  HandAmounts amounts;
-  amounts.strength = value;
-  return amounts;
-}
-
 constexpr double kWidth = 300;
 constexpr double kHeight = 400;
 
@@ -30,7 +24,7 @@ std::vector<Point> placeLetter(Hand& hand, std::uint64_t position, Point origin,
 
 TEST(Hand, TheSameSeedAndPositionGiveTheSamePoints) {
   Hand hand;
-  hand.setAmounts(strength(1));
+  hand.setAmounts(HandAmounts{.strength = 1});
   hand.startRun(42);
   const auto first = placeLetter(hand, 3, {50, 300});
   const auto other = placeLetter(hand, 4, {50, 300});
@@ -53,7 +47,7 @@ TEST(Hand, PointsStayWithinTheBoundsTimesTheFontSize) {
   const double letterY = kSize + kSlant + kRotation + kWobble + kBaseline;
   for (const double scale : {1.0, 2.5}) {
     Hand hand;
-    hand.setAmounts(strength(1));
+    hand.setAmounts(HandAmounts{.strength = 1});
     hand.startRun(7);
     for (std::uint64_t position = 1; position < 200; ++position) {
       if (position % 20 == 0) hand.startLine();
@@ -76,7 +70,7 @@ TEST(Hand, PointsStayWithinTheBoundsTimesTheFontSize) {
 // line, at the left and right edges and at the top.
 TEST(Hand, PointsOnTheCanvasStayOnIt) {
   Hand hand;
-  HandAmounts strong = strength(1);
+  HandAmounts strong{.strength = 1};
   hand.setAmounts(strong);
   hand.startRun(11);
   int moved = 0;
@@ -102,7 +96,7 @@ TEST(Hand, PointsOnTheCanvasStayOnIt) {
 // meets it there.
 TEST(Hand, PointsThatMeetStayTogether) {
   Hand hand;
-  hand.setAmounts(strength(1));
+  hand.setAmounts(HandAmounts{.strength = 1});
   hand.startRun(11);
   const Point origin{100, 200};
   for (std::uint64_t position = 0; position < 100; ++position) {

@@ -9,12 +9,6 @@
 namespace hand {
 namespace {
 
-HandAmounts strength(double value) {
-  HandAmounts amounts;
-  amounts.strength = value;
-  return amounts;
-}
-
 HandAmounts only(Aspect aspect, double value) {
   HandAmounts amounts;
   amounts.own[static_cast<std::size_t>(aspect)] = value;
@@ -32,9 +26,10 @@ struct AmountsCase {
 std::vector<AmountsCase> amountCases() {
   using namespace bounds;
   return {
-      {"strength 1", strength(1), kSize + kSlant + kRotation + kWobble + kSpacing,
+      {"strength 1", HandAmounts{.strength = 1}, kSize + kSlant + kRotation + kWobble + kSpacing,
        kSize + kSlant + kRotation + kWobble + kBaseline},
-      {"strength 0.5", strength(0.5), (kSize + kSlant + kRotation + kWobble + kSpacing) / 2,
+      {"strength 0.5", HandAmounts{.strength = 0.5},
+       (kSize + kSlant + kRotation + kWobble + kSpacing) / 2,
        (kSize + kSlant + kRotation + kWobble + kBaseline) / 2},
       {"size", only(Aspect::Size, 1), kSize, kSize},
       {"slant", only(Aspect::Slant, 1), kSlant, kSlant, false},
@@ -110,7 +105,7 @@ TEST(LineVariation, EdgeSlopeAndDriftStayWithinTheirBounds) {
   double largestEdge = 0;
   for (std::uint64_t line = 0; line < 300; ++line) {
     RandomStream random(9, 2, line);
-    LineVariation variation(strength(1), random);
+    LineVariation variation(HandAmounts{.strength = 1}, random);
     const double edge = variation.displacement(0, 0).x;
     EXPECT_GE(edge, 0);
     EXPECT_LE(edge, kLineEdge);

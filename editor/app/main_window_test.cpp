@@ -19,6 +19,7 @@
 #include "editor/app/font_overview_window.h"
 #include "editor/app/sample_preview.h"
 #include "editor/engine/test_fakes.h"
+#include "testing/named_child.h"
 #include "testing/temp_dir.h"
 
 namespace editor {
@@ -55,9 +56,7 @@ class MainWindowTest : public ::testing::Test {
 
   template <typename T>
   T* child(const char* name) {
-    T* widget = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return testing_support::namedChild<T>(window, name);
   }
   QPushButton* button(const char* name) { return child<QPushButton>(name); }
 

@@ -53,29 +53,35 @@ TEST(QtEditorDialogsTest, MessageBoxHasNoIconAndTheAskedButtons) {
   EXPECT_EQ(title, "0");
   EXPECT_EQ(buttons, QMessageBox::Ok);
 
-  for (const auto& [button, answer] : {std::pair{QMessageBox::Save, Answer::Save},
-                                       std::pair{QMessageBox::Discard, Answer::Discard},
-                                       std::pair{QMessageBox::Cancel, Answer::Cancel}}) {
-    whenModalShown([&, button = button](QWidget* modal) {
+  // Each button of a choice of three gives its answer.
+  const struct {
+    Buttons choice;
+    QMessageBox::StandardButtons shown;
+    QMessageBox::StandardButton clicked;
+    Answer answer;
+  } cases[] = {
+      {Buttons::SaveDiscardCancel, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+       QMessageBox::Save, Answer::Save},
+      {Buttons::SaveDiscardCancel, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+       QMessageBox::Discard, Answer::Discard},
+      {Buttons::SaveDiscardCancel, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+       QMessageBox::Cancel, Answer::Cancel},
+      {Buttons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::Yes, Answer::Yes},
+      {Buttons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::No, Answer::No},
+      {Buttons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::Cancel, Answer::Cancel},
+  };
+  for (const auto& c : cases) {
+    whenModalShown([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
       buttons = box->standardButtons();
-      box->button(button)->click();
+      box->button(c.clicked)->click();
     });
-    EXPECT_EQ(dialogs.showMessage("x", "", Buttons::SaveDiscardCancel), answer);
-    EXPECT_EQ(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-  }
-  for (const auto& [button, answer] :
-       {std::pair{QMessageBox::Yes, Answer::Yes}, std::pair{QMessageBox::No, Answer::No},
-        std::pair{QMessageBox::Cancel, Answer::Cancel}}) {
-    whenModalShown([&, button = button](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      ASSERT_NE(box, nullptr);
-      buttons = box->standardButtons();
-      box->button(button)->click();
-    });
-    EXPECT_EQ(dialogs.showMessage("x", "", Buttons::YesNoCancel), answer);
-    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(dialogs.showMessage("x", "", c.choice), c.answer);
+    EXPECT_EQ(buttons, c.shown);
   }
 }
 

@@ -10,8 +10,7 @@
 #include <QSlider>
 #include <QTest>
 
-#include "core/profile_file.h"
-#include "writer/engine/writer_harness.h"
+#include "writer/app/writer_dialog_test.h"
 
 namespace writer {
 namespace {
@@ -31,33 +30,17 @@ std::string helloFont() {
                             {' ', "G0 X5 Y0 Z4|"}});
 }
 
-class HandDialogTest : public ::testing::Test {
+class HandDialogTest : public WriterDialogTest<HandDialog> {
  protected:
   HandDialog& open(const std::string& hand = "") {
-    harness =
-        std::make_unique<testing::WriterHarness>(testing::initialSettings() + hand, helloFont());
-    harness->start();
-    dialog = std::make_unique<HandDialog>(*harness->writer, nullptr);
-    dialog->show();
-    return *dialog;
-  }
-  template <typename T>
-  T* child(const char* name) {
-    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return openOn(
+        std::make_unique<testing::WriterHarness>(testing::initialSettings() + hand, helloFont()));
   }
   QLineEdit* field(const char* key) { return child<QLineEdit>(key); }
   QLabel* problem() { return child<QLabel>("problemLabel"); }
   const std::vector<std::pair<Pixel, Pixel>>& sample() {
     return child<HandSampleView>("handSample")->segments();
   }
-  std::string setting(const char* key) {
-    return core::ProfileFile(harness->files, harness->home / "pysk.ini").read("params", key);
-  }
-
-  std::unique_ptr<testing::WriterHarness> harness;
-  std::unique_ptr<HandDialog> dialog;
 };
 
 TEST_F(HandDialogTest, TheSampleFollowsTheSettingsAsTheyAreTyped) {

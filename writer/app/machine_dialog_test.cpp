@@ -9,29 +9,17 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/profile_file.h"
+#include "writer/app/writer_dialog_test.h"
 #include "writer/engine/machine_presets.h"
-#include "writer/engine/writer_harness.h"
 
 namespace writer {
 namespace {
 
-class MachineDialogTest : public ::testing::Test {
+class MachineDialogTest : public WriterDialogTest<MachineDialog> {
  protected:
   // The dialog on a writer started with the given settings file.
   MachineDialog& open(const std::string& settings = testing::initialSettings()) {
-    harness = std::make_unique<testing::WriterHarness>(settings);
-    harness->start();
-    dialog = std::make_unique<MachineDialog>(*harness->writer, nullptr);
-    dialog->show();
-    return *dialog;
-  }
-
-  template <typename T>
-  T* child(const char* name) {
-    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return openOn(std::make_unique<testing::WriterHarness>(settings));
   }
   QComboBox* presetBox() { return child<QComboBox>("presetBox"); }
   QLineEdit* penDown() { return child<QLineEdit>("penDownEdit"); }
@@ -39,13 +27,6 @@ class MachineDialogTest : public ::testing::Test {
   QPlainTextEdit* header() { return child<QPlainTextEdit>("headerEdit"); }
   QPlainTextEdit* footer() { return child<QPlainTextEdit>("footerEdit"); }
   QLabel* problem() { return child<QLabel>("problemLabel"); }
-
-  std::string setting(const char* key) {
-    return core::ProfileFile(harness->files, harness->home / "pysk.ini").read("params", key);
-  }
-
-  std::unique_ptr<testing::WriterHarness> harness;
-  std::unique_ptr<MachineDialog> dialog;
 };
 
 TEST_F(MachineDialogTest, ShowsTheWritersCodesAndThePresetTheyMatch) {

@@ -24,6 +24,7 @@
 
 #include "core/disk_file_system.h"
 #include "core/profile_file.h"
+#include "testing/named_child.h"
 #include "testing/pumped_board.h"
 #include "testing/qt_wait.h"
 #include "testing/temp_dir.h"
@@ -156,9 +157,7 @@ class MainWindowTest : public ::testing::Test {
 
   template <typename T>
   T* child(const char* name) {
-    T* widget = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return testing_support::namedChild<T>(*window, name);
   }
   QPushButton* button(const char* name) { return child<QPushButton>(name); }
   QLineEdit* field(const char* name) { return child<QLineEdit>(name); }

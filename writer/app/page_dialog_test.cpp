@@ -8,34 +8,16 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "core/profile_file.h"
-#include "writer/engine/writer_harness.h"
+#include "writer/app/writer_dialog_test.h"
 
 namespace writer {
 namespace {
 
-class PageDialogTest : public ::testing::Test {
+class PageDialogTest : public WriterDialogTest<PageDialog> {
  protected:
   PageDialog& open(const std::string& page = "") {
-    harness = std::make_unique<testing::WriterHarness>(testing::initialSettings() + page);
-    harness->start();
-    dialog = std::make_unique<PageDialog>(*harness->writer, nullptr);
-    dialog->show();
-    return *dialog;
+    return openOn(std::make_unique<testing::WriterHarness>(testing::initialSettings() + page));
   }
-
-  template <typename T>
-  T* child(const char* name) {
-    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  std::string setting(const char* key) {
-    return core::ProfileFile(harness->files, harness->home / "pysk.ini").read("params", key);
-  }
-
-  std::unique_ptr<testing::WriterHarness> harness;
-  std::unique_ptr<PageDialog> dialog;
 };
 
 TEST_F(PageDialogTest, ShowsTheSettingsAndKeepsWhatOkSets) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <fstream>
 
+#include "testing/named_child.h"
 #include "testing/pumped_board.h"
 #include "testing/qt_wait.h"
 #include "testing/temp_dir.h"
@@ -43,9 +44,7 @@ class PlotterDialogTest : public ::testing::Test {
   }
   template <typename T>
   T* child(const char* name) {
-    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return testing_support::namedChild<T>(*dialog, name);
   }
   bool connectTo(PumpedBoard& board) {
     dialog->connectPort(board.portPath());
