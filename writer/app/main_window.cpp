@@ -412,7 +412,9 @@ void MainWindow::openPlotter() {
   plotter_->activateWindow();
 }
 
-void MainWindow::outputFileWritten(const std::filesystem::path& path) {
+// The plotter's files of the last run: its G-code, not the drawings beside it.
+void MainWindow::outputFileWritten(const std::filesystem::path& path, OutputFile kind) {
+  if (kind != OutputFile::GCode) return;
   if (std::exchange(newRun_, false)) lastRunFiles_.clear();
   lastRunFiles_.push_back(path);
 }

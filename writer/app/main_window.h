@@ -106,7 +106,7 @@ class MainWindow : public QWidget, private WriterView {
   void queueItemAppended(const std::string& path) override;
   void queueCleared() override;
   void queueItemSelected(std::size_t index) override;
-  void outputFileWritten(const std::filesystem::path& path) override;
+  void outputFileWritten(const std::filesystem::path& path, OutputFile kind) override;
   void handSeedUsed(std::uint64_t seed) override;
   void damagedVariantsFound(const std::vector<hand::DamagedVariant>& damaged) override;
 

@@ -923,6 +923,14 @@ TEST_F(MainWindowTest, AlsoSvgIsACheckBoxKeptInTheSettings) {
   type(QStringLiteral("I"));
   runToEnd();
   EXPECT_TRUE(waitUntil([&] { return fs::exists(home / "G-c" / "2.svg"); }));
+  // The plotter takes the run's G-code, not the drawing beside it.
+  QTest::mouseClick(button("plotterButton"), Qt::LeftButton);
+  auto* plotter = window->findChild<PlotterDialog*>();
+  ASSERT_NE(plotter, nullptr);
+  auto* files = testing_support::namedChild<QListWidget>(*plotter, "filesList");
+  ASSERT_EQ(files->count(), 1);
+  EXPECT_EQ(files->item(0)->text().toStdString(), (home / "G-c" / "2.nc").string());
+  plotter->close();
 
   window.reset();  // the next start shows the stored choice
   open();

@@ -147,7 +147,7 @@ class BatchView : public WriterView {
     progress_.clear();
     for (const hand::DamagedVariant& variant : damaged) questions_.tellDamagedVariant(variant);
   }
-  void outputFileWritten(const std::filesystem::path& path) override {
+  void outputFileWritten(const std::filesystem::path& path, OutputFile /*kind*/) override {
     written_.push_back({path, currentCanvas()});
   }
   CanvasOfText currentCanvas() const {

@@ -61,7 +61,7 @@ bool OutputFiles::saveOutput() {
       for (const std::string& line : footer) surrounded.append(line).append("\r\n");
       bytes = surrounded;
     }
-    lastSaveFailed_ = !writeFile(path, bytes, unsavedConsequence(failedSave_));
+    lastSaveFailed_ = !writeFile(path, bytes, OutputFile::GCode, unsavedConsequence(failedSave_));
     if (lastSaveFailed_) {
       fileNumber_ = numberingAfter(numberBefore);  // the lines try again under the same number
       return false;
@@ -83,11 +83,11 @@ void OutputFiles::writeDrawing(const std::filesystem::path& path) {
     return;
   }
   writeFile(path, svgDrawing(penDownRuns(output_.unsavedSteps()), width, height),
-            "Файл G-кода записан.\r\nThe G-code file is written.");
+            OutputFile::Drawing, "Файл G-кода записан.\r\nThe G-code file is written.");
 }
 
 bool OutputFiles::writeFile(const std::filesystem::path& path, std::string_view bytes,
-                            std::string_view consequence) {
+                            OutputFile kind, std::string_view consequence) {
   const std::string shown = path.string();
   // The numbers only grow while the program runs, so a file already at the path was left by an
   // earlier start: it goes to the trash once the new one is complete.
@@ -110,7 +110,7 @@ bool OutputFiles::writeFile(const std::filesystem::path& path, std::string_view 
                              "\r\n" + shown + " is written. No trash could take the earlier " +
                              "file (" + written.earlier->reason + "); it is kept as " + kept + ".");
   }
-  view_.outputFileWritten(path);
+  view_.outputFileWritten(path, kind);
   return true;
 }
 

@@ -44,7 +44,7 @@ class OutputFiles {
 
  private:
   // Writes the bytes to the path, or reports why not and what follows; true when written.
-  bool writeFile(const std::filesystem::path& path, std::string_view bytes,
+  bool writeFile(const std::filesystem::path& path, std::string_view bytes, OutputFile kind,
                  std::string_view consequence);
   // The SVG drawing of the unsaved lines beside their G-code file, or a report why not.
   void writeDrawing(const std::filesystem::path& path);

@@ -54,7 +54,7 @@ struct RecordingView : WriterView {
     settingTexts[static_cast<int>(field)] = text;
     settingCarets[static_cast<int>(field)] = caret;
   }
-  void outputFileWritten(const std::filesystem::path& path) override {
+  void outputFileWritten(const std::filesystem::path& path, OutputFile /*kind*/) override {
     written.push_back(path.filename().string());
   }
   void queueItemAppended(const std::string& path) override { appended.push_back(path); }

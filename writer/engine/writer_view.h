@@ -14,6 +14,9 @@
 
 namespace writer {
 
+// What a file the writer wrote holds.
+enum class OutputFile { GCode, Drawing };
+
 // What the writer tells its window about changes the user did not type himself. Texts are
 // Windows-1251 bytes. Every call has an empty default, so the batch mode and tests override
 // only what they watch.
@@ -50,8 +53,8 @@ class WriterView {
   virtual void queueItemAppended(const std::string& /*path*/) {}
   virtual void queueCleared() {}
   virtual void queueItemSelected(std::size_t /*index*/) {}
-  // An output file was written.
-  virtual void outputFileWritten(const std::filesystem::path&) {}
+  // An output file was written: a canvas's G-code, or the drawing of its strokes beside it.
+  virtual void outputFileWritten(const std::filesystem::path&, OutputFile) {}
   // A run began with the hand or the letter variants on, with this seed.
   virtual void handSeedUsed(std::uint64_t /*seed*/) {}
   // Variant lines of the font that are left out, named once per font.
