@@ -91,6 +91,12 @@ constexpr auto kPowersOfFive = [] {
   return powers;
 }();
 
+// Two digits at a time: the text of 0 to 99, two bytes each.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // A normal positive value times 10^power (0 to 22) rounded to the nearest integer, exact halves
 // to the even one, without any rounding on the way: the value is m * 2^e with m below 2^53, so
 // the product is m * 5^power * 2^(e + power), and m * 5^power fits in 128 bits. The product
@@ -131,11 +137,6 @@ char* writeRealQuickly(char* out, double value) {
     ++exponent;
   }
   if (digits < 100'000'000'000'000u || digits >= 1'000'000'000'000'000u) return nullptr;
-  // Two digits at a time.
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   char text[16];
   for (int i = 14; i > 0; i -= 2) {
     std::memcpy(text + i - 1, kPairs + 2 * (digits % 100), 2);
@@ -160,6 +161,25 @@ char* writeRealQuickly(char* out, double value) {
   return out;
 }
 
+// The digits of a whole number, without leading zeros; short numbers, the coordinates' whole
+// parts, without a loop.
+inline char* writeWhole(char* out, std::uint64_t whole) {
+  if (whole < 10) {
+    *out = static_cast<char>('0' + whole);
+    return out + 1;
+  }
+  if (whole < 100) {
+    std::memcpy(out, kPairs + 2 * whole, 2);
+    return out + 2;
+  }
+  if (whole < 1000) {
+    *out = static_cast<char>('0' + whole / 100);
+    std::memcpy(out + 1, kPairs + 2 * (whole % 100), 2);
+    return out + 3;
+  }
+  return std::to_chars(out, out + 20, whole).ptr;
+}
+
 // The quicker way for a positive value that is the double nearest to a number of thousandths k /
 // 1000 (a coordinate of a font, or one the writer's hand rounded): that decimal has at most 15
 // significant digits, so it is formatReal's text. nullptr for every other value.
@@ -168,15 +188,17 @@ char* writeThousandths(char* out, double value) {
   const double thousandths = nearestWhole(value * 1000);
   if (thousandths / 1000 != value) return nullptr;
   const auto k = static_cast<std::uint64_t>(thousandths);
-  out = std::to_chars(out, out + 20, k / 1000).ptr;
-  const auto fraction = static_cast<unsigned>(k % 1000);
+  const std::uint64_t whole = k / 1000;
+  out = writeWhole(out, whole);
+  const auto fraction = static_cast<unsigned>(k - whole * 1000);
   if (fraction == 0) return out;
-  // All three digits are written (division by constants only), then the trailing zeros dropped.
+  // All three digits are written, then the trailing zeros dropped.
+  const unsigned tenths = fraction / 100;
+  const unsigned rest = fraction - tenths * 100;
   out[0] = '.';
-  out[1] = static_cast<char>('0' + fraction / 100);
-  out[2] = static_cast<char>('0' + fraction / 10 % 10);
-  out[3] = static_cast<char>('0' + fraction % 10);
-  return out + (fraction % 10 != 0 ? 4 : fraction % 100 != 0 ? 3 : 2);
+  out[1] = static_cast<char>('0' + tenths);
+  std::memcpy(out + 2, kPairs + 2 * rest, 2);
+  return out + (rest % 10 != 0 ? 4 : rest != 0 ? 3 : 2);
 }
 
 // Every value but the positive thousandths: kept apart, so that the quickest way, taken for

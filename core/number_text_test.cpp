@@ -75,8 +75,8 @@ TEST(FormatReal, AgreesWithTheGeneralWayEverywhere) {
     values.push_back(v);
   }
   // Thousandths, as the hand rounds coordinates to, and their neighbours.
-  for (const double k :
-       {1.0, 5.0, 10.0, 999.0, 1000.0, 1001.0, 123456.0, 400000.0, 999999999999999.0}) {
+  for (const double k : {1.0, 5.0, 10.0, 999.0, 1000.0, 1001.0, 9999.0, 10500.0, 99990.0, 100250.0,
+                         123456.0, 400000.0, 999999.0, 1000001.0, 999999999999999.0}) {
     const double v = k / 1000;
     values.push_back(v);
     values.push_back(std::nextafter(v, 0.0));

@@ -1,6 +1,7 @@
 #include "hand/hand.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/number_text.h"
 
@@ -18,18 +19,18 @@ double thousandths(double value) { return core::nearestWhole(value * 1000) / 100
 void Hand::setAmounts(const HandAmounts& amounts) {
   amounts_ = amounts;
   varies_ = amounts.varies();
-  lineDrawn_ = false;
+  forgetLine();
 }
 
 void Hand::startRun(std::uint64_t seed) {
   seed_ = seed;
   line_ = 0;
-  lineDrawn_ = false;
+  forgetLine();
 }
 
 void Hand::startLine() {
   ++line_;
-  lineDrawn_ = false;
+  forgetLine();
 }
 
 void Hand::startGlyph(std::uint64_t position, std::shared_ptr<const BlendPoints> partner) {
@@ -40,35 +41,42 @@ void Hand::startGlyph(std::uint64_t position, std::shared_ptr<const BlendPoints>
   step_ = 0;
 }
 
+void Hand::rescale(double scale, double width) {
+  scale_ = scale;
+  const double size = std::fabs(scale);
+  perUnit_ = size > 0 ? 1 / scale : 0;
+  perSize_ = size > 0 ? 1 / size : 0;
+  width_ = width;
+  perWidth_ = width > 0 ? 1 / width : 0;
+  letterOriginX_ = std::numeric_limits<double>::quiet_NaN();
+}
+
+// The line moves the whole letter as it finds the line at the letter's origin: within a letter
+// its slope and drift change by far less than the letter's own variation.
+void Hand::placeLetter(double originX) {
+  if (!lineDrawn_) {
+    RandomStream random(seed_, kLineKind, line_);
+    lineVariation_ = LineVariation(amounts_, random);
+    lineDrawn_ = true;
+  }
+  letterOriginX_ = originX;
+  lineShift_ = lineVariation_.displacement(originX * perWidth_, originX * perSize_);
+}
+
 Point Hand::place(Point offset, Point origin, double scale, double width, double height) {
   if (partner_ != nullptr && step_ < partner_->size()) {
     const Point other = (*partner_)[step_];
     if (!std::isnan(other.x)) offset.x += blendWeight_ * (other.x * scale - offset.x);
     if (!std::isnan(other.y)) offset.y += blendWeight_ * (other.y * scale - offset.y);
   }
-  // The same scale and canvas at nearly every point: their reciprocals are worked out once.
-  if (scale != scale_) {
-    scale_ = scale;
-    const double size = std::fabs(scale);
-    perUnit_ = size > 0 ? 1 / scale : 0;
-    perSize_ = size > 0 ? 1 / size : 0;
-  }
-  if (width != width_) {
-    width_ = width;
-    perWidth_ = width > 0 ? 1 / width : 0;
-  }
-  const Point glyph{offset.x * perUnit_, offset.y * perUnit_};
   ++step_;
-  if (!lineDrawn_) {
-    RandomStream random(seed_, kLineKind, line_);
-    lineVariation_ = LineVariation(amounts_, random);
-    lineDrawn_ = true;
-  }
+  // The same scale and canvas at nearly every point: their reciprocals are worked out once.
+  if (scale != scale_ || width != width_) rescale(scale, width);
+  if (origin.x != letterOriginX_) placeLetter(origin.x);
+  const Point letter = glyphVariation_.displacement({offset.x * perUnit_, offset.y * perUnit_});
   const Point plain{origin.x + offset.x, origin.y + offset.y};
-  const Point letter = glyphVariation_.displacement(glyph);
-  const Point line = lineVariation_.displacement(plain.x * perWidth_, plain.x * perSize_);
-  Point varied{thousandths(plain.x + (letter.x + line.x) * scale),
-               thousandths(plain.y + (letter.y + line.y) * scale)};
+  Point varied{thousandths(plain.x + (letter.x + lineShift_.x) * scale),
+               thousandths(plain.y + (letter.y + lineShift_.y) * scale)};
   // What the plain writer would draw is drawn: the canvas filter must not drop a point that the
   // hand moved off the canvas.
   const bool onCanvas = plain.x >= 0 && plain.x < width && plain.y >= 0 && plain.y <= height;

@@ -41,19 +41,31 @@ class Hand {
   Point place(Point offset, Point origin, double scale, double width, double height);
 
  private:
+  void forgetLine() {
+    lineDrawn_ = false;
+    letterOriginX_ = std::numeric_limits<double>::quiet_NaN();
+  }
+  void rescale(double scale, double width);
+  // Where the line moves the letter whose origin is at originX.
+  void placeLetter(double originX);
+
   // Constant for a run.
   HandAmounts amounts_;
   bool varies_ = false;
   std::uint64_t seed_ = 0;
   // The line.
   std::uint64_t line_ = 0;
-  bool lineDrawn_ = false;  // line_'s variation is drawn (at its first point)
+  bool lineDrawn_ = false;  // line_'s variation is drawn (at its first letter)
   LineVariation lineVariation_;
   // The letter.
   GlyphVariation glyphVariation_;
   std::shared_ptr<const BlendPoints> partner_;
   double blendWeight_ = 0;
   std::size_t step_ = 0;  // the points placed of the letter
+  // The line's move of the letter at letterOriginX_ (NaN: none worked out for this line, scale
+  // and canvas).
+  double letterOriginX_ = std::numeric_limits<double>::quiet_NaN();
+  Point lineShift_;
   // The reciprocals of the last scale and canvas width placed with (NaN: none yet).
   double scale_ = std::numeric_limits<double>::quiet_NaN();
   double perUnit_ = 0;

@@ -2,12 +2,6 @@
 
 namespace hand {
 
-std::uint64_t RandomStream::mix(std::uint64_t value) {
-  value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9u;
-  value = (value ^ (value >> 27)) * 0x94D049BB133111EBu;
-  return value ^ (value >> 31);
-}
-
 std::uint64_t RandomStream::next() {
   state_ += 0x9E3779B97F4A7C15u;
   return mix(state_);

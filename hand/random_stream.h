@@ -27,7 +27,11 @@ class RandomStream {
   std::uint64_t below(std::uint64_t count);
 
   // The SplitMix64 finaliser: a bijection that spreads every bit of its input over the result.
-  static std::uint64_t mix(std::uint64_t value);
+  static std::uint64_t mix(std::uint64_t value) {
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9u;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBu;
+    return value ^ (value >> 31);
+  }
 
  private:
   std::uint64_t state_;

@@ -16,8 +16,6 @@ double smallCosine(double a) {
   return 1 - a2 / 2 * (1 - a2 / 12);
 }
 
-double held(double value, double bound) { return std::clamp(value, -bound, bound); }
-
 }  // namespace
 
 GlyphVariation::GlyphVariation(const HandAmounts& amounts, RandomStream& random) {
@@ -40,19 +38,6 @@ GlyphVariation::GlyphVariation(const HandAmounts& amounts, RandomStream& random)
   shift_ = {random.symmetric() * spacingBound_, random.symmetric() * baselineBound_};
   wobble_ = bounds::kWobble * amounts.amount(Aspect::Wobble);
   wobbleField_ = SmoothField(random.next());
-}
-
-Point GlyphVariation::displacement(Point point) {
-  Point moved{held(xx_ * point.x + xy_ * point.y - point.x, linearBound_) + shift_.x,
-              held(yx_ * point.x + yy_ * point.y - point.y, linearBound_) + shift_.y};
-  if (wobble_ > 0) {
-    const double across = point.x * (1 / bounds::kWobbleWavelength);
-    const double up = point.y * (1 / bounds::kWobbleWavelength);
-    const Point wavering = wobbleField_.at(across, up);
-    moved.x += wobble_ * wavering.x;
-    moved.y += wobble_ * wavering.y;
-  }
-  return moved;
 }
 
 LineVariation::LineVariation(const HandAmounts& amounts, RandomStream& random) {

@@ -9,6 +9,11 @@
 
 namespace hand {
 
+// value held within [-bound, bound].
+inline double held(double value, double bound) {
+  return value < -bound ? -bound : value > bound ? bound : value;
+}
+
 // How one instance of a letter is drawn differently: a small size change, slant and rotation
 // about its origin, a shift of the whole letter, and a slow wobble of its strokes. The wobble is
 // a smooth surface over the letter, so points that lie together move together: strokes that meet
@@ -19,8 +24,19 @@ class GlyphVariation {
   GlyphVariation() = default;
   GlyphVariation(const HandAmounts& amounts, RandomStream& random);
 
-  // How far the point (glyph units from the letter's origin) moves.
-  Point displacement(Point point);
+  // How far the point (glyph units from the letter's origin) moves. Inline: every point of a
+  // letter comes here.
+  Point displacement(Point point) {
+    Point moved{held(xx_ * point.x + xy_ * point.y - point.x, linearBound_) + shift_.x,
+                held(yx_ * point.x + yy_ * point.y - point.y, linearBound_) + shift_.y};
+    if (wobble_ > 0) {
+      const Point wavering = wobbleField_.at(point.x * (1 / bounds::kWobbleWavelength),
+                                             point.y * (1 / bounds::kWobbleWavelength));
+      moved.x += wobble_ * wavering.x;
+      moved.y += wobble_ * wavering.y;
+    }
+    return moved;
+  }
 
   // The most the displacement can be in X and in Y.
   double boundX() const { return linearBound_ + wobble_ + spacingBound_; }
