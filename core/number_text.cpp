@@ -161,35 +161,39 @@ char* writeRealQuickly(char* out, double value) {
   return out;
 }
 
-// The digits of a whole number, without leading zeros; short numbers, the coordinates' whole
-// parts, without a loop.
-inline char* writeWhole(char* out, std::uint64_t whole) {
-  if (whole < 10) {
-    *out = static_cast<char>('0' + whole);
-    return out + 1;
-  }
-  if (whole < 100) {
-    std::memcpy(out, kPairs + 2 * whole, 2);
-    return out + 2;
-  }
-  if (whole < 1000) {
-    *out = static_cast<char>('0' + whole / 100);
-    std::memcpy(out + 1, kPairs + 2 * (whole % 100), 2);
-    return out + 3;
-  }
-  return std::to_chars(out, out + 20, whole).ptr;
-}
-
-// The quicker way for a positive value that is the double nearest to a number of thousandths k /
-// 1000 (a coordinate of a font, or one the writer's hand rounded): that decimal has at most 15
-// significant digits, so it is formatReal's text. nullptr for every other value.
+// The quicker way for a positive value within a few units in the last place of a number of
+// thousandths k / 1000 (a coordinate of a font, or one the writer's hand rounded), below 10^12.
+// scaled, the value times 1000 rounded, lies within 2^-53 * scaled of the exact product; with
+// |scaled - k| at most 2^-52 * scaled, the value lies within 3.4e-16 of itself of k / 1000,
+// nearer than half a unit of its 15th significant digit (at least 5e-16 of it): formatReal's
+// text is k / 1000's. The test needs no division. nullptr for every other value.
 char* writeThousandths(char* out, double value) {
   if (!(value >= 0.001 && value < 1e12)) return nullptr;
-  const double thousandths = nearestWhole(value * 1000);
-  if (thousandths / 1000 != value) return nullptr;
+  const double scaled = value * 1000;
+  const double thousandths = nearestWhole(scaled);
+  const double off = scaled - thousandths;
+  const double most = scaled * 0x1p-52;
+  if (off > most || -off > most) return nullptr;
   const auto k = static_cast<std::uint64_t>(thousandths);
   const std::uint64_t whole = k / 1000;
-  out = writeWhole(out, whole);
+  if (whole < 1000) {
+    // Up to three digits, their number counted without a branch: the coordinates' whole parts
+    // have one, two or three digits at random.
+    const auto small = static_cast<unsigned>(whole);
+    const char hundreds = static_cast<char>('0' + small / 100);
+    const char tens = kPairs[2 * (small % 100)];
+    const char units = kPairs[2 * (small % 100) + 1];
+    const unsigned count =
+        1 + static_cast<unsigned>(small >= 10) + static_cast<unsigned>(small >= 100);
+    // Each byte chosen, not read back from memory at a varying place: stores the processor
+    // cannot forward cost more than the whole number.
+    out[0] = count == 3 ? hundreds : count == 2 ? tens : units;
+    out[1] = count == 3 ? tens : units;  // within the room; what lies past count is not text
+    out[2] = units;
+    out += count;
+  } else {
+    out = std::to_chars(out, out + 20, whole).ptr;
+  }
   const auto fraction = static_cast<unsigned>(k - whole * 1000);
   if (fraction == 0) return out;
   // All three digits are written, then the trailing zeros dropped.
