@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "hand/point.h"
+#include "hand/random_stream.h"
 
 namespace hand {
 
@@ -75,8 +76,23 @@ class SmoothField {
 
  private:
   static constexpr double kFarthest = 1e15;
-  Point knot(std::int64_t column, std::int64_t row) const;
-  void moveTo(std::int64_t column, std::int64_t row);
+  // One number gives a knot of both surfaces: its upper half X's, its lower half Y's.
+  Point knot(std::int64_t column, std::int64_t row) const {
+    const std::uint64_t bits =
+        RandomStream::mix(key_ ^ (static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15u) ^
+                          (static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4Fu));
+    return {static_cast<double>(bits >> 32) * 0x1.0p-31 - 1,
+            static_cast<double>(bits & 0xFFFFFFFFu) * 0x1.0p-31 - 1};
+  }
+  // Inline: a letter's points move to another cell every few points.
+  void moveTo(std::int64_t column, std::int64_t row) {
+    column_ = column;
+    row_ = row;
+    lowerLeft_ = knot(column, row);
+    lowerRight_ = knot(column + 1, row);
+    upperLeft_ = knot(column, row + 1);
+    upperRight_ = knot(column + 1, row + 1);
+  }
 
   std::uint64_t key_;
   // The four knots around the last point read, kept: the points of a letter mostly share them.
