@@ -179,12 +179,12 @@ char* writeThousandths(char* out, double value) {
   if (whole < 1000) {
     // Up to three digits, their number counted without a branch: the coordinates' whole parts
     // have one, two or three digits at random.
-    const auto small = static_cast<unsigned>(whole);
+    const auto small = static_cast<std::size_t>(whole);
     const char hundreds = static_cast<char>('0' + small / 100);
     const char tens = kPairs[2 * (small % 100)];
     const char units = kPairs[2 * (small % 100) + 1];
-    const unsigned count =
-        1 + static_cast<unsigned>(small >= 10) + static_cast<unsigned>(small >= 100);
+    const std::size_t count =
+        1 + static_cast<std::size_t>(small >= 10) + static_cast<std::size_t>(small >= 100);
     // Each byte chosen, not read back from memory at a varying place: stores the processor
     // cannot forward cost more than the whole number.
     out[0] = count == 3 ? hundreds : count == 2 ? tens : units;
@@ -194,11 +194,11 @@ char* writeThousandths(char* out, double value) {
   } else {
     out = std::to_chars(out, out + 20, whole).ptr;
   }
-  const auto fraction = static_cast<unsigned>(k - whole * 1000);
+  const auto fraction = static_cast<std::size_t>(k - whole * 1000);
   if (fraction == 0) return out;
   // All three digits are written, then the trailing zeros dropped.
-  const unsigned tenths = fraction / 100;
-  const unsigned rest = fraction - tenths * 100;
+  const std::size_t tenths = fraction / 100;
+  const std::size_t rest = fraction - tenths * 100;
   out[0] = '.';
   out[1] = static_cast<char>('0' + tenths);
   std::memcpy(out + 2, kPairs + 2 * rest, 2);
