@@ -9,11 +9,6 @@
 
 namespace hand {
 
-// value held within [-bound, bound].
-inline double held(double value, double bound) {
-  return value < -bound ? -bound : value > bound ? bound : value;
-}
-
 // How one instance of a letter is drawn differently: a small size change, slant and rotation
 // about its origin, a shift of the whole letter, and a slow wobble of its strokes. The wobble is
 // a smooth surface over the letter, so points that lie together move together: strokes that meet
@@ -43,6 +38,10 @@ class GlyphVariation {
   double boundY() const { return linearBound_ + wobble_ + baselineBound_; }
 
  private:
+  static double held(double value, double bound) {
+    return value < -bound ? -bound : value > bound ? bound : value;
+  }
+
   // The linear part: the point times this matrix, less the point, each coordinate held within
   // linearBound_.
   double xx_ = 1, xy_ = 0, yx_ = 0, yy_ = 1;

@@ -54,24 +54,22 @@ TEST(QtEditorDialogsTest, MessageBoxHasNoIconAndTheAskedButtons) {
   EXPECT_EQ(buttons, QMessageBox::Ok);
 
   // Each button of a choice of three gives its answer.
+  const QMessageBox::StandardButtons saveDiscardCancel =
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+  const QMessageBox::StandardButtons yesNoCancel =
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   const struct {
     Buttons choice;
     QMessageBox::StandardButtons shown;
     QMessageBox::StandardButton clicked;
     Answer answer;
   } cases[] = {
-      {Buttons::SaveDiscardCancel, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-       QMessageBox::Save, Answer::Save},
-      {Buttons::SaveDiscardCancel, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-       QMessageBox::Discard, Answer::Discard},
-      {Buttons::SaveDiscardCancel, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-       QMessageBox::Cancel, Answer::Cancel},
-      {Buttons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-       QMessageBox::Yes, Answer::Yes},
-      {Buttons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-       QMessageBox::No, Answer::No},
-      {Buttons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-       QMessageBox::Cancel, Answer::Cancel},
+      {Buttons::SaveDiscardCancel, saveDiscardCancel, QMessageBox::Save, Answer::Save},
+      {Buttons::SaveDiscardCancel, saveDiscardCancel, QMessageBox::Discard, Answer::Discard},
+      {Buttons::SaveDiscardCancel, saveDiscardCancel, QMessageBox::Cancel, Answer::Cancel},
+      {Buttons::YesNoCancel, yesNoCancel, QMessageBox::Yes, Answer::Yes},
+      {Buttons::YesNoCancel, yesNoCancel, QMessageBox::No, Answer::No},
+      {Buttons::YesNoCancel, yesNoCancel, QMessageBox::Cancel, Answer::Cancel},
   };
   for (const auto& c : cases) {
     whenModalShown([&](QWidget* modal) {
