@@ -97,6 +97,39 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// A text of at most four bytes: the coordinates' whole parts and fractions are looked up, not
+// worked out digit by digit.
+struct ShortText {
+  char text[4];
+  std::uint8_t length;
+};
+
+// The whole numbers 0 to 999 as text.
+constexpr auto kWholeTexts = [] {
+  std::array<ShortText, 1000> texts{};
+  for (std::size_t n = 0; n < texts.size(); ++n) {
+    ShortText& text = texts[n];
+    if (n >= 100) text.text[text.length++] = static_cast<char>('0' + n / 100);
+    if (n >= 10) text.text[text.length++] = static_cast<char>('0' + n / 10 % 10);
+    text.text[text.length++] = static_cast<char>('0' + n % 10);
+  }
+  return texts;
+}();
+
+// The fractions 0.000 to 0.999 as written after a whole part: ".5", ".25", ".125"; nothing for 0.
+constexpr auto kFractionTexts = [] {
+  std::array<ShortText, 1000> texts{};
+  for (std::size_t n = 1; n < texts.size(); ++n) {
+    ShortText& text = texts[n];
+    text.text[0] = '.';
+    text.text[1] = static_cast<char>('0' + n / 100);
+    text.text[2] = static_cast<char>('0' + n / 10 % 10);
+    text.text[3] = static_cast<char>('0' + n % 10);
+    text.length = n % 10 != 0 ? 4 : n % 100 != 0 ? 3 : 2;
+  }
+  return texts;
+}();
+
 // A normal positive value times 10^power (0 to 22) rounded to the nearest integer, exact halves
 // to the even one, without any rounding on the way: the value is m * 2^e with m below 2^53, so
 // the product is m * 5^power * 2^(e + power), and m * 5^power fits in 128 bits. The product
@@ -177,32 +210,16 @@ char* writeThousandths(char* out, double value) {
   const auto k = static_cast<std::uint64_t>(thousandths);
   const std::uint64_t whole = k / 1000;
   if (whole < 1000) {
-    // Up to three digits, their number counted without a branch: the coordinates' whole parts
-    // have one, two or three digits at random.
-    const auto small = static_cast<std::size_t>(whole);
-    const char hundreds = static_cast<char>('0' + small / 100);
-    const char tens = kPairs[2 * (small % 100)];
-    const char units = kPairs[2 * (small % 100) + 1];
-    const std::size_t count =
-        1 + static_cast<std::size_t>(small >= 10) + static_cast<std::size_t>(small >= 100);
-    // Each byte chosen, not read back from memory at a varying place: stores the processor
-    // cannot forward cost more than the whole number.
-    out[0] = count == 3 ? hundreds : count == 2 ? tens : units;
-    out[1] = count == 3 ? tens : units;  // within the room; what lies past count is not text
-    out[2] = units;
-    out += count;
+    // Four bytes copied whole: within the room, and what lies past the length is not text.
+    const ShortText& text = kWholeTexts[whole];
+    std::memcpy(out, text.text, sizeof text.text);
+    out += text.length;
   } else {
     out = std::to_chars(out, out + 20, whole).ptr;
   }
-  const auto fraction = static_cast<std::size_t>(k - whole * 1000);
-  if (fraction == 0) return out;
-  // All three digits are written, then the trailing zeros dropped.
-  const std::size_t tenths = fraction / 100;
-  const std::size_t rest = fraction - tenths * 100;
-  out[0] = '.';
-  out[1] = static_cast<char>('0' + tenths);
-  std::memcpy(out + 2, kPairs + 2 * rest, 2);
-  return out + (rest % 10 != 0 ? 4 : rest != 0 ? 3 : 2);
+  const ShortText& fraction = kFractionTexts[k - whole * 1000];
+  std::memcpy(out, fraction.text, sizeof fraction.text);
+  return out + fraction.length;
 }
 
 // Every value but the positive thousandths: kept apart, so that the quickest way, taken for
