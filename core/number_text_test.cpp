@@ -82,6 +82,13 @@ TEST(FormatReal, AgreesWithTheGeneralWayEverywhere) {
     values.push_back(std::nextafter(v, 0.0));
     values.push_back(std::nextafter(v, 1e300));
   }
+  // Every whole part below 1000 and every fraction in thousandths: their texts are looked up.
+  for (int n = 0; n < 1000; ++n) {
+    for (const int other : {0, 7, 120, 999}) {
+      values.push_back((n * 1000.0 + other) / 1000);
+      values.push_back((other * 1000.0 + n) / 1000);
+    }
+  }
   std::mt19937_64 random(12);
   for (int i = 0; i < 20000; ++i) {
     values.push_back(static_cast<double>(random() % 2'000'000'000) / 1000);
