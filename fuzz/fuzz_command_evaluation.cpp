@@ -31,7 +31,7 @@ std::string runOnce(const std::string& settings, const std::string& font, const 
   writer::testing::RecordingPainter painter;
   writer::testing::RecordingView view;
   writer::WriterEnvironment environment{clock, questions, painter,
-                                        files, view,      writer::ProgramFolder(home)};
+                                        files, view,      folders::ProgramFolder(home)};
   environment.evaluation = evaluation;
   environment.glyphPace = pace;
   writer::Writer writer(std::move(environment));

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "font_import/librecad_font.h"
+#include "fontmaking/librecad_font.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -28,7 +28,7 @@ bool namesALine(const std::string& message, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::asText(data, size);
   std::string error;
-  const auto font = fontimport::LibreCadFont::parse(text, 0.01, &error);
+  const auto font = fontmaking::LibreCadFont::parse(text, 0.01, &error);
   if (!font) {
     fuzz::check(namesALine(error, text), "a damaged font's error names a line", error);
     return 0;
@@ -47,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     std::size_t points = 0;
-    for (const fontimport::Stroke& stroke : glyph->strokes) {
+    for (const fontmaking::Stroke& stroke : glyph->strokes) {
       fuzz::check(!stroke.empty(), "a stroke has a point");
-      for (const fontimport::Point& p : stroke) {
+      for (const fontmaking::Point& p : stroke) {
         fuzz::check(std::isfinite(p.x) && std::isfinite(p.y), "every point is finite");
       }
       points += stroke.size();
     }
-    fuzz::check(points <= fontimport::LibreCadFont::kMaxGlyphPoints, "a glyph's points are few");
+    fuzz::check(points <= fontmaking::LibreCadFont::kMaxGlyphPoints, "a glyph's points are few");
     fuzz::check(std::isfinite(glyph->advance) && glyph->advance >= 0, "the advance is finite");
   }
   return 0;

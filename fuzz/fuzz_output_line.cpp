@@ -13,16 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "folders/settings_file.h"
 #include "fuzz/fuzz_support.h"
+#include "layout/layout_settings.h"
+#include "layout/line_layout.h"
+#include "layout/preview_canvas.h"
 #include "testing/memory_file_system.h"
-#include "writer/engine/layout_settings.h"
-#include "writer/engine/line_layout.h"
-#include "writer/engine/output_line_builder.h"
-#include "writer/engine/output_list.h"
-#include "writer/engine/pen_codes.h"
-#include "writer/engine/preview_canvas.h"
-#include "writer/engine/settings_file.h"
-#include "writer/engine/svg_drawing.h"
+#include "writer/engine/output/output_line_builder.h"
+#include "writer/engine/output/output_list.h"
+#include "writer/engine/output/svg_drawing.h"
+#include "writer/engine/settings/pen_codes.h"
 
 namespace {
 
@@ -30,20 +30,20 @@ constexpr std::size_t kMaxCommands = 128;
 constexpr double kCanvasWidth = 300;  // the settings' initial values
 constexpr double kCanvasHeight = 400;
 
-struct Quiet : writer::FormulaReporter,
-               writer::SettingsListener,
-               writer::LayoutListener,
-               writer::PreviewPainter,
+struct Quiet : layout::FormulaReporter,
+               layout::SettingsListener,
+               layout::LayoutListener,
+               layout::PreviewPainter,
                writer::WriterView,
                writer::WriterQuestions {
   void formulaFailed(const core::FormulaFailure&) override {}
-  void settingTextChanged(writer::SettingField, const std::string&, std::size_t) override {}
+  void settingTextChanged(layout::SettingField, const std::string&, std::size_t) override {}
   void canvasHeightChanged(double) override {}
   void newLineNeeded() override {}
   void canvasFull(const core::Value&) override {}
   void characterAccepted() override {}
   void outputCleared() override {}
-  void drawSegment(writer::Pixel, writer::Pixel) override {}
+  void drawSegment(layout::Pixel, layout::Pixel) override {}
   void fillBackground() override {}
   void requestRepaint() override {}
   bool confirmNextCanvas(const std::string&, const std::string&) override { return true; }
@@ -119,16 +119,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Quiet quiet;
   testing_support::MemoryFileSystem files;
   files.addFolder("/w");
-  writer::SettingsFile settingsFile(files, writer::ProgramFolder("/w"), quiet);
-  writer::LayoutSettings settings(settingsFile, quiet, quiet);
+  folders::SettingsFile settingsFile(files, folders::ProgramFolder("/w"), quiet);
+  layout::LayoutSettings settings(settingsFile, quiet, quiet);
   writer::PenCodes penCodes(settingsFile);
   if (parts.size() == 3) {
     penCodes.setPenDown(std::string(parts[0]));
     penCodes.setPenUp(std::string(parts[1]));
   }
-  writer::PreviewCanvas preview(
+  layout::PreviewCanvas preview(
       quiet, [&settings] { return settings.canvasHeight().toReal(); }, quiet);
-  writer::LineLayout layout(settings, preview, quiet, quiet);
+  layout::LineLayout layout(settings, preview, quiet, quiet);
   writer::OutputList output(quiet);
   writer::OutputLineBuilder builder(layout, settings, penCodes, preview, output);
   layout.resetLayout();

@@ -12,7 +12,7 @@
 #include "core/cp1251.h"
 #include "fuzz/fuzz_support.h"
 #include "testing/memory_file_system.h"
-#include "writer/engine/text_walker.h"
+#include "writer/engine/text/text_walker.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ constexpr std::size_t kMaxText = 32;
 constexpr std::size_t kMaxFont = 2048;
 constexpr std::uint64_t kMaxFirings = 1'000'000;
 
-using writer::SettingField;
+using layout::SettingField;
 
 struct LineRecordingView : writer::testing::RecordingView {
   void outputLineAppended(std::string_view line) override { built.emplace_back(line); }
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   writer::testing::RecordingPainter painter;
   LineRecordingView view;
   writer::Writer writer(writer::WriterEnvironment{clock, questions, painter, files, view,
-                                                  writer::ProgramFolder(home)});
+                                                  folders::ProgramFolder(home)});
   writer.start();
   writer.editText(text);
   writer.toggleRunState();
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A value may hold a line break and so set a key of the page, whose margins take room too.
     fuzz::check(!(canvasValue(writer.settingText(SettingField::CanvasWidth)) > 0) ||
                     !(canvasValue(writer.settingText(SettingField::CanvasHeight)) > 16) ||
-                    writer.pageTexts() != writer::PageTexts(),
+                    writer.pageTexts() != layout::PageTexts(),
                 "only a canvas without room refuses the run", *noRoom);
     fuzz::check(writer.runState() == writer::RunState::Stopped && view.written.empty(),
                 "a refused run writes nothing", *noRoom);

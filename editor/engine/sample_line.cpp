@@ -3,23 +3,23 @@
 #include "core/glyph_line_reader.h"
 #include "core/no_file_system.h"
 #include "editor/engine/glyph_points.h"
-#include "writer/engine/formula_reporter.h"
-#include "writer/engine/layout_settings.h"
-#include "writer/engine/line_layout.h"
-#include "writer/engine/preview_canvas.h"
-#include "writer/engine/settings_file.h"
+#include "folders/settings_file.h"
+#include "layout/formula_reporter.h"
+#include "layout/layout_settings.h"
+#include "layout/line_layout.h"
+#include "layout/preview_canvas.h"
 
 namespace editor {
 namespace {
 
-// The writer's layout places every command; its pen moves go to the writer's preview mapping,
+// The line layout places every command; its pen moves go to the preview mapping,
 // which records the segments.
 class SampleLayout : private core::GlyphReaderListener,
-                     private writer::PreviewPainter,
-                     private writer::FormulaReporter,
-                     private writer::SettingsListener,
-                     private writer::LayoutListener,
-                     private writer::WriterQuestions {
+                     private layout::PreviewPainter,
+                     private layout::FormulaReporter,
+                     private layout::SettingsListener,
+                     private layout::LayoutListener,
+                     private folders::ProblemReporter {
  public:
   std::vector<SampleSegment> layOut(const core::GlyphTable& font, std::string_view text) {
     layout_.resetLayout();
@@ -46,7 +46,7 @@ class SampleLayout : private core::GlyphReaderListener,
   void drawTo() override { preview_.lineTo(layout_.absX().toReal(), layout_.absY().toReal()); }
 
   // PreviewPainter
-  void drawSegment(writer::Pixel from, writer::Pixel to) override {
+  void drawSegment(layout::Pixel from, layout::Pixel to) override {
     segments_.push_back({from, to});
   }
   void fillBackground() override { segments_.clear(); }
@@ -54,27 +54,23 @@ class SampleLayout : private core::GlyphReaderListener,
   // FormulaReporter: a failed formula ends the step that asked for it, as in the writer.
   void formulaFailed(const core::FormulaFailure&) override {}
   // SettingsListener: the settings are never loaded or edited here.
-  void settingTextChanged(writer::SettingField, const std::string&, std::size_t) override {}
+  void settingTextChanged(layout::SettingField, const std::string&, std::size_t) override {}
   void canvasHeightChanged(double) override {}
   // LayoutListener
   void newLineNeeded() override { layout_.newLine(); }
   void canvasFull(const core::Value&) override { outcome_ = Outcome::Full; }
   void characterAccepted() override { outcome_ = Outcome::Accepted; }
   void outputCleared() override {}
-  // WriterQuestions: nothing is asked, since the settings are never read or written.
-  bool confirmNextCanvas(const std::string&, const std::string&) override { return false; }
-  void warnFontNotSelected(const std::string&, const std::string&) override {}
-  void showFormulaFailure(const std::string&) override {}
-  void showRefusal(const std::string&, const std::string&) override {}
+  // ProblemReporter: nothing goes wrong, since the settings are never read or written.
   void reportProblem(const std::string&) override {}
 
   // No settings file: the sample keeps the writer's first settings.
   core::NoFileSystem noFiles_;
-  writer::SettingsFile noSettings_{noFiles_, writer::ProgramFolder(""), *this};
-  writer::LayoutSettings settings_{noSettings_, *this, *this};
-  writer::PreviewCanvas preview_{*this, [this] { return settings_.canvasHeight().toReal(); },
+  folders::SettingsFile noSettings_{noFiles_, folders::ProgramFolder(""), *this};
+  layout::LayoutSettings settings_{noSettings_, *this, *this};
+  layout::PreviewCanvas preview_{*this, [this] { return settings_.canvasHeight().toReal(); },
                                  *this};
-  writer::LineLayout layout_{settings_, preview_, *this, *this};
+  layout::LineLayout layout_{settings_, preview_, *this, *this};
   // Reads the same commands as the layout's reader, for their pen steps only.
   core::GlyphLineReader penSteps_{core::ReaderVariant::Writer, [] { return 1.0; }, *this};
   Outcome outcome_ = Outcome::None;

@@ -15,9 +15,9 @@
 #include "core/glyph_table.h"
 #include "core/number_text.h"
 #include "core/parsed_glyph.h"
-#include "font_import/glyph_code.h"
-#include "font_import/same_drawing.h"
-#include "font_import/stroke_order.h"
+#include "fontmaking/glyph_code.h"
+#include "fontmaking/same_drawing.h"
+#include "fontmaking/stroke_order.h"
 #include "hand/glyph_variants.h"
 
 namespace {
@@ -118,10 +118,10 @@ TEST(DefaultFontTest, GlyphsEndAtTheirAdvanceAndFitTheLineInterval) {
     // The final travel to the baseline sets the advance: no stroke reaches further right.
     const std::string last = line.substr(line.rfind('|', line.size() - 2) + 1);
     ASSERT_TRUE(last.starts_with("G0 X") && last.ends_with(" Y0 Z4|")) << code << ": " << last;
-    const fontimport::StrokeGlyph glyph = fontimport::readGlyphCode(line);
+    const fontmaking::StrokeGlyph glyph = fontmaking::readGlyphCode(line);
     EXPECT_EQ(glyph.advance, core::parseReal(last.substr(4, last.find(' ', 4) - 4))) << code;
     // At font size 1 lines lie 20 apart: no glyph reaches the baseline of the line above.
-    if (const auto box = fontimport::inkBounds(glyph)) {
+    if (const auto box = fontmaking::inkBounds(glyph)) {
       EXPECT_LE(box->top, 20) << code;
       EXPECT_GE(box->bottom, -5) << code;
     }
@@ -131,7 +131,7 @@ TEST(DefaultFontTest, GlyphsEndAtTheirAdvanceAndFitTheLineInterval) {
 TEST(DefaultFontTest, CapitalLettersStandOnTheBaseline) {
   // H, Н, Й (with a breve above) and Ё (with dots above).
   for (const int code : {int{'H'}, int{'E'}, 205, 201, 168}) {
-    const auto box = fontimport::inkBounds(fontimport::readGlyphCode(defaultFont().line(code)));
+    const auto box = fontmaking::inkBounds(fontmaking::readGlyphCode(defaultFont().line(code)));
     ASSERT_TRUE(box) << code;
     EXPECT_EQ(box->bottom, 0) << code;
   }
@@ -159,9 +159,9 @@ TEST(DefaultFontTest, GostFontDrawsLatinAndRussianAtTheDefaultFontsCapitalHeight
   }
   EXPECT_TRUE(core::isDefinedGlyph(gost.line(' ')));
   for (const int code : {int{'H'}, 205 /* Н */}) {
-    const auto gostBox = fontimport::inkBounds(fontimport::readGlyphCode(gost.line(code)));
+    const auto gostBox = fontmaking::inkBounds(fontmaking::readGlyphCode(gost.line(code)));
     const auto defaultBox =
-        fontimport::inkBounds(fontimport::readGlyphCode(defaultFont().line(code)));
+        fontmaking::inkBounds(fontmaking::readGlyphCode(defaultFont().line(code)));
     ASSERT_TRUE(gostBox && defaultBox) << code;
     // The GOST letters stand half a stroke's width above the baseline.
     EXPECT_NEAR(gostBox->top - gostBox->bottom, defaultBox->top - defaultBox->bottom, 0.01) << code;
@@ -182,12 +182,12 @@ TEST(DefaultFontTest, ShippedFontsAreTheImportedOnesOrderedForThePen) {
     const core::GlyphTable shipped = fontTable(name);
     ASSERT_GE(imported.lineCount(), 256u);
     ASSERT_EQ(shipped.lineCount(), imported.lineCount());
-    fontimport::FontPenTravel travel;
-    const core::GlyphTable optimized = fontimport::optimizedFont(imported, &travel);
+    fontmaking::FontPenTravel travel;
+    const core::GlyphTable optimized = fontmaking::optimizedFont(imported, &travel);
     for (std::size_t code = 0; code < imported.lineCount(); ++code) {
       SCOPED_TRACE(code);
       const auto n = static_cast<std::int64_t>(code);
-      fontimport::testing::expectSameDrawingWithLessTravel(imported.line(n), optimized.line(n));
+      fontmaking::testing::expectSameDrawingWithLessTravel(imported.line(n), optimized.line(n));
       // Variants past 255 may be derived from the ordered glyphs, so only the characters
       // themselves are compared with the shipped font.
       if (code < 256) {

@@ -15,6 +15,6 @@ tools/lint/check_layering.sh
 echo "== clang-tidy"
 # GCC-only warning options in the compile commands are no finding of ours.
 run-clang-tidy-14 -p "$build_dir" -quiet -j"$(nproc)" -extra-arg=-Wno-unknown-warning-option \
-  "^$(pwd)/(core|hand|writer|editor|qtsupport|tools|testing|sender)/" >"$build_dir/clang-tidy.log" 2>&1 ||
+  "^$(pwd)/(core|hand|folders|layout|fontmaking|writer|editor|end_to_end|qtsupport|tools|testing|sender)/" >"$build_dir/clang-tidy.log" 2>&1 ||
   { grep -E "(warning|error):" "$build_dir/clang-tidy.log" | sort -u; exit 1; }
 echo "lint: clean"

@@ -10,7 +10,7 @@
 
 #include "core/cp1251.h"
 #include "core/glyph_line.h"
-#include "font_import/glyph_code.h"
+#include "fontmaking/glyph_code.h"
 
 namespace shomimport {
 
@@ -24,7 +24,7 @@ constexpr int kTitleHeight = 36;
 
 struct Entry {
   int code;
-  fontimport::StrokeGlyph glyph;
+  fontmaking::StrokeGlyph glyph;
 };
 
 }  // namespace
@@ -38,9 +38,9 @@ QByteArray drawSpecimen(const core::GlyphTable& table, const QString& title) {
   for (std::size_t code = 0; code < table.lineCount() && code < 256; ++code) {
     const std::string& line = table.lines()[code];
     if (!core::isDefinedGlyph(line)) continue;
-    fontimport::StrokeGlyph glyph = fontimport::readGlyphCode(line);
+    fontmaking::StrokeGlyph glyph = fontmaking::readGlyphCode(line);
     widest = std::max(widest, glyph.advance);
-    if (const auto box = fontimport::inkBounds(glyph)) {
+    if (const auto box = fontmaking::inkBounds(glyph)) {
       widest = std::max(widest, box->right);
       top = std::max(top, box->top);
       bottom = std::min(bottom, box->bottom);
@@ -88,7 +88,7 @@ QByteArray drawSpecimen(const core::GlyphTable& table, const QString& title) {
 
     const double originX = left + kMargin;
     const double baseY = cellTop + kLabelHeight + kMargin + top * kPixelsPerUnit;
-    const auto pixel = [&](fontimport::Point p) {
+    const auto pixel = [&](fontmaking::Point p) {
       return QPointF(originX + p.x * kPixelsPerUnit, baseY - p.y * kPixelsPerUnit);
     };
     painter.setPen(guidePen);
@@ -96,7 +96,7 @@ QByteArray drawSpecimen(const core::GlyphTable& table, const QString& title) {
     painter.drawLine(pixel({entry.glyph.advance, 0}), pixel({entry.glyph.advance, top}));
 
     painter.setPen(inkPen);
-    for (const fontimport::Stroke& stroke : entry.glyph.strokes) {
+    for (const fontmaking::Stroke& stroke : entry.glyph.strokes) {
       if (stroke.size() == 1) {
         painter.drawPoint(pixel(stroke.front()));
         continue;

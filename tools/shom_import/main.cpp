@@ -16,13 +16,13 @@
 #include "core/font_file.h"
 #include "core/font_name.h"
 #include "core/glyph_table.h"
-#include "font_import/font_variants.h"
-#include "font_import/glyph_mapping.h"
-#include "font_import/glyph_set.h"
-#include "font_import/hershey_font.h"
-#include "font_import/librecad_font.h"
-#include "font_import/russian_letters.h"
-#include "font_import/stroke_order.h"
+#include "fontmaking/font_variants.h"
+#include "fontmaking/glyph_mapping.h"
+#include "fontmaking/glyph_set.h"
+#include "fontmaking/hershey_font.h"
+#include "fontmaking/librecad_font.h"
+#include "fontmaking/russian_letters.h"
+#include "fontmaking/stroke_order.h"
 #include "glyph_sheet.h"
 
 namespace {
@@ -84,7 +84,7 @@ struct Options {
   std::string output;
   std::string input;
   std::string specimen;
-  fontimport::VariantDerivation variants;
+  fontmaking::VariantDerivation variants;
   bool allLetters = true;  // no --variant-letters
   std::string variantsFrom;
 };
@@ -107,12 +107,12 @@ bool isLibreCadFont(const std::string& name) { return name.ends_with(".lff"); }
 
 // Places the glyphs of a LibreCAD font file; false after a message on stderr. Damaged glyphs
 // that the font file does not need are named as warnings.
-bool placeLibreCadFont(fontimport::GlyphSet& set, const std::string& path, double tolerance) {
+bool placeLibreCadFont(fontmaking::GlyphSet& set, const std::string& path, double tolerance) {
   std::error_code sizeError;
   const auto size = std::filesystem::file_size(path, sizeError);
-  if (!sizeError && size > fontimport::LibreCadFont::kMaxFileBytes) {
+  if (!sizeError && size > fontmaking::LibreCadFont::kMaxFileBytes) {
     report(path + ": the file is larger than " +
-           std::to_string(fontimport::LibreCadFont::kMaxFileBytes / (std::size_t{1024} * 1024)) +
+           std::to_string(fontmaking::LibreCadFont::kMaxFileBytes / (std::size_t{1024} * 1024)) +
            " MiB, too large for a font");
     return false;
   }
@@ -122,8 +122,8 @@ bool placeLibreCadFont(fontimport::GlyphSet& set, const std::string& path, doubl
     return false;
   }
   std::string error;
-  const auto font = fontimport::LibreCadFont::parse(*text, tolerance, &error);
-  if (!font || !fontimport::placeLibreCadGlyphs(set, *font, &error)) {
+  const auto font = fontmaking::LibreCadFont::parse(*text, tolerance, &error);
+  if (!font || !fontmaking::placeLibreCadGlyphs(set, *font, &error)) {
     report(path + ": " + error);
     return false;
   }
@@ -252,27 +252,27 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
 }
 
 // The glyphs of the sources, or nothing after a message on stderr.
-std::optional<fontimport::GlyphSet> importGlyphs(const Options& options) {
-  std::vector<fontimport::GlyphMapping> table;
+std::optional<fontmaking::GlyphSet> importGlyphs(const Options& options) {
+  std::vector<fontmaking::GlyphMapping> table;
   if (!options.mapPath.empty()) {
     const std::optional<std::string> text = core::DiskFileSystem().readBytes(options.mapPath);
     std::string error;
-    auto rows = text ? fontimport::parseGlyphMapping(*text, &error) : std::nullopt;
+    auto rows = text ? fontmaking::parseGlyphMapping(*text, &error) : std::nullopt;
     if (!rows) {
       report(options.mapPath + ": " + (text ? error : "cannot read the mapping table"));
       return std::nullopt;
     }
     table = std::move(*rows);
   }
-  fontimport::GlyphSet set;
+  fontmaking::GlyphSet set;
   for (const Source& source : options.sources) {
     if (isLibreCadFont(source.font)) {
       if (!placeLibreCadFont(set, source.font, options.tolerance)) return std::nullopt;
       continue;
     }
     std::string error;
-    const std::unique_ptr<fontimport::HersheyFont> font =
-        fontimport::HersheyFont::load(source.font, &error);
+    const std::unique_ptr<fontmaking::HersheyFont> font =
+        fontmaking::HersheyFont::load(source.font, &error);
     if (!font) {
       report(error);
       return std::nullopt;
@@ -280,19 +280,19 @@ std::optional<fontimport::GlyphSet> importGlyphs(const Options& options) {
     if (source.mapped) {
       // A font given as a .jhf path is named in the table by its file name without ".jhf".
       const std::string name = std::filesystem::path(source.font).stem().string();
-      fontimport::placeMappedGlyphs(set, *font, name, table);
+      fontmaking::placeMappedGlyphs(set, *font, name, table);
     } else {
-      fontimport::placeAsciiGlyphs(set, *font);
+      fontmaking::placeAsciiGlyphs(set, *font);
     }
   }
-  if (options.russian) fontimport::composeRussianLetters(set);
+  if (options.russian) fontmaking::composeRussianLetters(set);
   return set;
 }
 
 // The table's glyphs ordered for the pen, with the travel saved on stdout.
 void optimizeFont(const Options& options, core::GlyphTable& table) {
-  fontimport::FontPenTravel travel;
-  table = fontimport::optimizedFont(table, &travel);
+  fontmaking::FontPenTravel travel;
+  table = fontmaking::optimizedFont(table, &travel);
   const std::string& font = options.output.empty() ? options.input : options.output;
   std::printf("%s: pen-up travel %.0f -> %.0f glyph units, pen lifts %zu -> %zu\n",
               std::filesystem::path(font).filename().c_str(), travel.before.travel,
@@ -342,7 +342,7 @@ int main(int argc, char** argv) {
   core::DiskFileSystem disk;
   core::GlyphTable table;
   if (options->input.empty()) {
-    const std::optional<fontimport::GlyphSet> set = importGlyphs(*options);
+    const std::optional<fontmaking::GlyphSet> set = importGlyphs(*options);
     if (!set) return 1;
     table = set->toTable(options->scale);
     table.replaceLine(0, options->name);
@@ -363,9 +363,9 @@ int main(int argc, char** argv) {
       report("cannot read the font " + options->variantsFrom);
       return 1;
     }
-    table = fontimport::withCopiedVariants(table, *drawn);
+    table = fontmaking::withCopiedVariants(table, *drawn);
   }
-  table = fontimport::withDerivedVariants(table, options->variants);
+  table = fontmaking::withDerivedVariants(table, options->variants);
 
   if (!options->output.empty()) {
     if (const core::FileStatus written = core::writeFontFile(disk, options->output, table);

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <utility>
 
-#include "writer/engine/addition_filter.h"
+#include "writer/engine/queue/addition_filter.h"
 
 namespace writer {
 namespace {

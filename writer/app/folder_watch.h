@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "writer/engine/settling_files.h"
+#include "writer/engine/queue/settling_files.h"
 
 namespace writer {
 

@@ -132,7 +132,7 @@ namespace {
 TEST(FolderWatchLoad, AThousandArrivalsAreRunOnceEachInOrder) {
   testing::WriterHarness h;
   Writer& writer = h.start();
-  writer.editSetting(SettingField::CanvasHeight, "100000", 6);  // one canvas for everything
+  writer.editSetting(layout::SettingField::CanvasHeight, "100000", 6);  // one canvas for everything
   // The watch sees a real folder; each file it reports reaches the writer's files in memory.
   testing_support::TempDir dat;
   FolderWatch watch([&](const std::string& path, FileChange change) {

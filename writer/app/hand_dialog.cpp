@@ -41,7 +41,7 @@ HandSampleView::HandSampleView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(kSampleWidth * 2 / 3, kSampleHeight + 20);
 }
 
-void HandSampleView::setSegments(std::vector<std::pair<Pixel, Pixel>> segments) {
+void HandSampleView::setSegments(std::vector<std::pair<layout::Pixel, layout::Pixel>> segments) {
   segments_ = std::move(segments);
   update();
 }
@@ -56,7 +56,7 @@ void HandSampleView::paintEvent(QPaintEvent*) {
   int top = segments_.front().first.row;
   int bottom = top;
   for (const auto& [from, to] : segments_) {
-    for (const Pixel pixel : {from, to}) {
+    for (const layout::Pixel pixel : {from, to}) {
       left = std::min<int>(left, pixel.column);
       right = std::max<int>(right, pixel.column);
       top = std::min<int>(top, pixel.row);
@@ -68,7 +68,7 @@ void HandSampleView::paintEvent(QPaintEvent*) {
                                  (height() - 2.0 * kMargin) / std::max(1, bottom - top)});
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(0, 0, 255), 1.2));
-  const auto place = [&](Pixel pixel) {
+  const auto place = [&](layout::Pixel pixel) {
     return QPointF(kMargin + (pixel.column - left) * scale, kMargin + (pixel.row - top) * scale);
   };
   for (const auto& [from, to] : segments_) painter.drawLine(place(from), place(to));

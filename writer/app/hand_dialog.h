@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "writer/engine/hand_settings.h"
-#include "writer/engine/preview_painter.h"
+#include "layout/preview_painter.h"
+#include "writer/engine/settings/hand_settings.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,14 +26,14 @@ class HandSampleView : public QWidget {
 
  public:
   explicit HandSampleView(QWidget* parent);
-  void setSegments(std::vector<std::pair<Pixel, Pixel>> segments);
-  const std::vector<std::pair<Pixel, Pixel>>& segments() const { return segments_; }
+  void setSegments(std::vector<std::pair<layout::Pixel, layout::Pixel>> segments);
+  const std::vector<std::pair<layout::Pixel, layout::Pixel>>& segments() const { return segments_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::vector<std::pair<Pixel, Pixel>> segments_;
+  std::vector<std::pair<layout::Pixel, layout::Pixel>> segments_;
 };
 
 // The "Почерк Hand" dialog: the hand's strength, the letter variants, the seed with "New seed",

@@ -38,7 +38,7 @@ class HandDialogTest : public WriterDialogTest<HandDialog> {
   }
   QLineEdit* field(const char* key) { return child<QLineEdit>(key); }
   QLabel* problem() { return child<QLabel>("problemLabel"); }
-  const std::vector<std::pair<Pixel, Pixel>>& sample() {
+  const std::vector<std::pair<layout::Pixel, layout::Pixel>>& sample() {
     return child<HandSampleView>("handSample")->segments();
   }
 };

@@ -39,7 +39,7 @@ void HelpLink::setLook(QRgb colour, bool underlined) {
   setFont(look);
 }
 
-QUrl helpPageAddress(core::FileSystem& files, const ProgramFolder& programFolder,
+QUrl helpPageAddress(core::FileSystem& files, const folders::ProgramFolder& programFolder,
                      const QString& executableFolder) {
   const std::string setting =
       core::ProfileFile(files, programFolder.settingsFile()).read("params", "help url");

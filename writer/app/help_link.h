@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/file_system.h"
-#include "writer/engine/program_folder.h"
+#include "folders/program_folder.h"
 
 namespace writer {
 
@@ -37,7 +37,7 @@ class HelpLink : public QLabel {
 
 // The help page: the address in the setting "help url" of programFolder's pysk.ini when there is
 // one, else the page "penscribe-help.html" shipped in executableFolder.
-QUrl helpPageAddress(core::FileSystem& files, const ProgramFolder& programFolder,
+QUrl helpPageAddress(core::FileSystem& files, const folders::ProgramFolder& programFolder,
                      const QString& executableFolder);
 
 }  // namespace writer

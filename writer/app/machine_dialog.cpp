@@ -12,9 +12,9 @@
 
 #include "core/cp1251.h"
 #include "qtsupport/qt_text.h"
-#include "writer/engine/header_footer.h"
-#include "writer/engine/machine_code_check.h"
-#include "writer/engine/machine_presets.h"
+#include "writer/engine/settings/header_footer.h"
+#include "writer/engine/settings/machine_code_check.h"
+#include "writer/engine/settings/machine_presets.h"
 #include "writer/engine/writer.h"
 
 namespace writer {

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "writer/app/writer_dialog_test.h"
-#include "writer/engine/machine_presets.h"
+#include "writer/engine/settings/machine_presets.h"
 
 namespace writer {
 namespace {

@@ -13,24 +13,24 @@
 #include "core/disk_file_system.h"
 #include "core/read_only_file_system.h"
 #include "desktop/program_icon.h"
+#include "folders/program_folders.h"
 #include "writer/app/help_link.h"
 #include "writer/app/main_window.h"
 #include "writer/app/pacing_scheduler.h"
 #include "writer/app/qt_window_dialogs.h"
 #include "writer/batch/batch_run.h"
 #include "writer/engine/command_line.h"
-#include "writer/engine/program_folders.h"
 #include "writer/launcher/window_program.h"
 
 namespace {
 
 // The folders of this run: --home, the launcher's folder, or the user's folder.
-std::optional<writer::ProgramFolders> chooseFolders(core::FileSystem& files,
-                                                    const writer::CommandLine& commandLine,
-                                                    const std::filesystem::path& launcherFolder,
-                                                    std::string& error) {
+std::optional<folders::ProgramFolders> chooseFolders(core::FileSystem& files,
+                                                     const writer::CommandLine& commandLine,
+                                                     const std::filesystem::path& launcherFolder,
+                                                     std::string& error) {
   const char* userHome = std::getenv("HOME");
-  return writer::chooseProgramFolders(
+  return folders::chooseProgramFolders(
       files, {launcherFolder, commandLine.home, userHome ? userHome : ""}, error);
 }
 
@@ -97,8 +97,8 @@ int main(int argc, char* argv[]) {
   writer::PacingScheduler scheduler;
   writer::QtWindowDialogs dialogs;
   writer::MainWindow window(writer::MainWindowEnvironment{
-      scheduler, dialogs, files, writer::ProgramFolder(folders->program, folders->shared),
-      writer::helpPageAddress(disk, writer::ProgramFolder(folders->program),
+      scheduler, dialogs, files, folders::ProgramFolder(folders->program, folders->shared),
+      writer::helpPageAddress(disk, folders::ProgramFolder(folders->program),
                               QFile::decodeName(folders->shared.c_str())),
       readOnlyBecause});
   dialogs.setOwner(&window);

@@ -34,8 +34,8 @@
 #include "writer/app/preview_surface.h"
 #include "writer/app/status_area.h"
 #include "writer/app/threaded_text_reader.h"
-#include "writer/engine/line_breaks.h"
-#include "writer/engine/machine_code_check.h"
+#include "writer/engine/settings/machine_code_check.h"
+#include "writer/engine/text/line_breaks.h"
 
 namespace writer {
 namespace {
@@ -174,7 +174,7 @@ MainWindow::MainWindow(MainWindowEnvironment environment)
   connectControls();
   addShortcuts();
   sinceStart_.start();
-  writer_->start(MissingSettings::WriteShipped);
+  writer_->start(folders::MissingSettings::WriteShipped);
   showPageGuides();
   // A hand setting that cannot be read counts as empty until the Hand dialog sets it.
   if (const std::string problem = writer_->handSettingsProblem(); !problem.empty()) {
@@ -304,7 +304,7 @@ void MainWindow::connectControls() {
   for (std::size_t index = 0; index < kSettingCount; ++index) {
     QLineEdit* edit = settingFields_[index];
     connect(edit, &QLineEdit::textEdited, this, [this, edit, index](const QString& text) {
-      writer_->editSetting(static_cast<SettingField>(index), qtsupport::toCp1251(text),
+      writer_->editSetting(static_cast<layout::SettingField>(index), qtsupport::toCp1251(text),
                            static_cast<std::size_t>(edit->cursorPosition()));
       showPageGuides();
     });
@@ -358,17 +358,17 @@ void MainWindow::openPageDialog() {
 
 // One canvas unit is one pixel of the preview, Y up from the canvas height's row.
 void MainWindow::showPageGuides() {
-  const PageValues page = PageValues::of(writer_->pageTexts());
-  const auto number = [this](SettingField field) {
+  const layout::PageValues page = layout::PageValues::of(writer_->pageTexts());
+  const auto number = [this](layout::SettingField field) {
     return core::parseReal(writer_->settingText(field));
   };
   const auto pixel = [](double value) { return value > 0 ? core::roundHalfEven(value) : -1; };
   PreviewSurface::Guides guides;
   guides.leftColumn = pixel(page.left);
   guides.topRow = pixel(page.top);
-  if (page.wrap || page.alignment != Alignment::Left) {
+  if (page.wrap || page.alignment != layout::Alignment::Left) {
     guides.rightColumn =
-        pixel(number(SettingField::CanvasWidth) - number(SettingField::RightField));
+        pixel(number(layout::SettingField::CanvasWidth) - number(layout::SettingField::RightField));
   }
   preview_->setGuides(guides);
 }
@@ -515,7 +515,7 @@ void MainWindow::textAreaReplaced(std::string_view bytes) {
             : QString());
 }
 
-void MainWindow::settingTextChanged(SettingField field, const std::string& text,
+void MainWindow::settingTextChanged(layout::SettingField field, const std::string& text,
                                     std::size_t caret) {
   QLineEdit* edit = settingFields_[static_cast<std::size_t>(field)];
   edit->setText(qtsupport::fromCp1251(text));

@@ -10,9 +10,9 @@
 #include "core/file_system.h"
 #include "core/scheduler.h"
 #include "writer/app/window_dialogs.h"
-#include "writer/engine/progress_report.h"
+#include "writer/engine/ports/writer_view.h"
+#include "writer/engine/run/progress_report.h"
 #include "writer/engine/writer.h"
-#include "writer/engine/writer_view.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -40,7 +40,7 @@ struct MainWindowEnvironment {
   core::Scheduler& scheduler;
   WindowDialogs& dialogs;
   core::FileSystem& files;
-  ProgramFolder programFolder;
+  folders::ProgramFolder programFolder;
   // The page the help link opens.
   QUrl helpAddress;
   // Another program writes in the program folder: the window shows runs but writes nothing and
@@ -95,7 +95,8 @@ class MainWindow : public QWidget, private WriterView {
   void outputLinesRemoved(std::size_t count) override;
   void outputCleared() override;
   void textAreaReplaced(std::string_view bytes) override;
-  void settingTextChanged(SettingField field, const std::string& text, std::size_t caret) override;
+  void settingTextChanged(layout::SettingField field, const std::string& text,
+                          std::size_t caret) override;
   void penCodesLoaded(const std::string& penDown, const std::string& penUp) override;
   void saveButtonVisibilityChanged(bool visible) override;
   void alsoSvgLoaded(bool on) override;
@@ -113,7 +114,7 @@ class MainWindow : public QWidget, private WriterView {
   static constexpr std::size_t kSettingCount = 5;
 
   WindowDialogs& dialogs_;
-  const ProgramFolder programFolder_;
+  const folders::ProgramFolder programFolder_;
   QPlainTextEdit* textArea_ = nullptr;
   QListWidget* queueList_ = nullptr;
   std::array<QLineEdit*, kSettingCount> settingFields_{};

@@ -34,7 +34,7 @@
 #include "writer/app/plotter_dialog.h"
 #include "writer/app/preview_surface.h"
 #include "writer/batch/batch_run.h"
-#include "writer/engine/machine_presets.h"
+#include "writer/engine/settings/machine_presets.h"
 
 namespace writer {
 namespace {
@@ -59,7 +59,7 @@ class ScriptedDialogs : public WindowDialogs {
   }
   void showFormulaFailure(const std::string& text) override { problems.push_back(text); }
   void reportProblem(const std::string& text) override { problems.push_back(text); }
-  std::optional<std::string> chooseFontFile(const ProgramFolder& folder) override {
+  std::optional<std::string> chooseFontFile(const folders::ProgramFolder& folder) override {
     fontFolders.push_back({folder.fontsFolder(), folder.shippedFontsFolder()});
     return fontChoices.empty() ? std::nullopt : takeFront(fontChoices);
   }
@@ -150,7 +150,7 @@ class MainWindowTest : public ::testing::Test {
 
   MainWindow& open(const fs::path& shippedFolder = {}) {
     window = std::make_unique<MainWindow>(MainWindowEnvironment{
-        scheduler, dialogs, disk, ProgramFolder(home, shippedFolder), helpAddress, {}});
+        scheduler, dialogs, disk, folders::ProgramFolder(home, shippedFolder), helpAddress, {}});
     window->show();
     return *window;
   }
@@ -293,12 +293,12 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsShowsWhatWasRead) {
   EXPECT_EQ(field("penDownField")->text(), "");
   EXPECT_EQ(field("penUpField")->text(), "");
   EXPECT_FALSE(button("saveButton")->isVisible());
-  const std::pair<const char*, SettingField> settingFields[] = {
-      {"fontSizeField", SettingField::FontSize},
-      {"lineIntervalField", SettingField::LineInterval},
-      {"rightFieldField", SettingField::RightField},
-      {"canvasWidthField", SettingField::CanvasWidth},
-      {"canvasHeightField", SettingField::CanvasHeight}};
+  const std::pair<const char*, layout::SettingField> settingFields[] = {
+      {"fontSizeField", layout::SettingField::FontSize},
+      {"lineIntervalField", layout::SettingField::LineInterval},
+      {"rightFieldField", layout::SettingField::RightField},
+      {"canvasWidthField", layout::SettingField::CanvasWidth},
+      {"canvasHeightField", layout::SettingField::CanvasHeight}};
   for (const auto& [name, which] : settingFields) {
     EXPECT_EQ(field(name)->text().toStdString(), window->writer().settingText(which)) << name;
   }
@@ -810,11 +810,11 @@ TEST_F(MainWindowTest, TheHelpLinkLightsUpUnderTheMouseAndOpensItsPage) {
 
 TEST_F(MainWindowTest, TheHelpPageIsTheLocalOneUnlessASettingNamesAnother) {
   writeSettings();
-  EXPECT_EQ(helpPageAddress(disk, ProgramFolder(home), QStringLiteral("/opt/penscribe")),
+  EXPECT_EQ(helpPageAddress(disk, folders::ProgramFolder(home), QStringLiteral("/opt/penscribe")),
             QUrl(QStringLiteral("file:///opt/penscribe/penscribe-help.html")));
   ASSERT_TRUE(core::ProfileFile(disk, home / "pysk.ini")
                   .write("params", "help url", "https://example.org/penscribe"));
-  EXPECT_EQ(helpPageAddress(disk, ProgramFolder(home), QStringLiteral("/opt/penscribe")),
+  EXPECT_EQ(helpPageAddress(disk, folders::ProgramFolder(home), QStringLiteral("/opt/penscribe")),
             QUrl(QStringLiteral("https://example.org/penscribe")));
 }
 

@@ -26,8 +26,8 @@ QLineEdit* distanceEdit(const std::string& text, const char* name, QWidget* pare
 PageDialog::PageDialog(Writer& writer, QWidget* parent) : QDialog(parent), writer_(writer) {
   setObjectName(QStringLiteral("pageDialog"));
   setWindowTitle(QStringLiteral("Страница / Page"));
-  const PageTexts& texts = writer.pageTexts();
-  const PageValues values = PageValues::of(texts);
+  const layout::PageTexts& texts = writer.pageTexts();
+  const layout::PageValues values = layout::PageValues::of(texts);
 
   wrapBox_ = new QCheckBox(this);
   wrapBox_->setObjectName(QStringLiteral("wrapBox"));
@@ -75,7 +75,7 @@ PageDialog::PageDialog(Writer& writer, QWidget* parent) : QDialog(parent), write
 }
 
 void PageDialog::accept() {
-  PageTexts texts;
+  layout::PageTexts texts;
   texts.wrap = wrapBox_->isChecked() ? "1" : "";
   texts.left = qtsupport::toCp1251(leftEdit_->text());
   texts.top = qtsupport::toCp1251(topEdit_->text());

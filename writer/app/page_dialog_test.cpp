@@ -73,7 +73,7 @@ TEST_F(PageDialogTest, RefusesBadValuesNamingTheKeyAndKeepsTheTyping) {
     EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed));
     EXPECT_TRUE(child<QCheckBox>("wrapBox")->isChecked());
     EXPECT_EQ(setting("perenos"), "");
-    EXPECT_EQ(harness->writer->pageTexts(), PageTexts());
+    EXPECT_EQ(harness->writer->pageTexts(), layout::PageTexts());
   }
 }
 

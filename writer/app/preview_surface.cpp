@@ -22,7 +22,7 @@ PreviewSurface::PreviewSurface(QWidget* parent)
 // Qt draws both end pixels of a square-capped segment; the end pixel is then given back the
 // colour it had, so a segment leaves out its last pixel whichever way it runs, and a segment of
 // one pixel sets none.
-void PreviewSurface::drawSegment(Pixel from, Pixel to) {
+void PreviewSurface::drawSegment(layout::Pixel from, layout::Pixel to) {
   const QPoint end(to.column, to.row);
   const bool endOnPicture = picture_.rect().contains(end);
   const QRgb endColour = endOnPicture ? picture_.pixel(end) : 0;

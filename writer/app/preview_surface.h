@@ -4,14 +4,14 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "writer/engine/preview_painter.h"
+#include "layout/preview_painter.h"
 
 namespace writer {
 
 // The preview's drawing surface: a 310 x 420 picture in pale green on which the writer draws its
 // blue 1-pixel segments; the widget shows the picture as it is. A run asks for a repaint every
 // millisecond; the requests of one screen frame give one repaint.
-class PreviewSurface : public QWidget, public PreviewPainter {
+class PreviewSurface : public QWidget, public layout::PreviewPainter {
   Q_OBJECT
 
  public:
@@ -34,7 +34,7 @@ class PreviewSurface : public QWidget, public PreviewPainter {
   void setGuides(const Guides& guides);
   const Guides& guides() const { return guides_; }
 
-  void drawSegment(Pixel from, Pixel to) override;
+  void drawSegment(layout::Pixel from, layout::Pixel to) override;
   void fillBackground() override;
   void requestRepaint() override;
 

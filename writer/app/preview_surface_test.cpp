@@ -18,8 +18,8 @@ std::vector<QPoint> penPixels(const QImage& picture) {
 TEST(PreviewSurfaceTest, ASegmentLeavesOutItsLastPixelWhicheverWayItRuns) {
   struct Case {
     const char* name;
-    Pixel from;
-    Pixel to;
+    layout::Pixel from;
+    layout::Pixel to;
     std::vector<QPoint> set;
   };
   const Case cases[] = {

@@ -52,7 +52,7 @@ QtWindowDialogs::CloseAnswer QtWindowDialogs::askBeforeClosing(const std::string
 
 // The entry ".shom" lists the font files; any typed name, existing or not, is returned. The
 // side bar offers the user's fonts and the shipped ones, so a font is picked by its name.
-std::optional<std::string> QtWindowDialogs::chooseFontFile(const ProgramFolder& folder) {
+std::optional<std::string> QtWindowDialogs::chooseFontFile(const folders::ProgramFolder& folder) {
   const QString ownFonts = QFile::decodeName(folder.fontsFolder().c_str());
   QList<QUrl> places{QUrl::fromLocalFile(ownFonts)};
   if (!folder.shippedFontsFolder().empty()) {

@@ -17,7 +17,7 @@ class QtWindowDialogs : public WindowDialogs {
   void warnFontNotSelected(const std::string& text, const std::string& title) override;
   void showFormulaFailure(const std::string& text) override;
   void reportProblem(const std::string& text) override;
-  std::optional<std::string> chooseFontFile(const ProgramFolder& folder) override;
+  std::optional<std::string> chooseFontFile(const folders::ProgramFolder& folder) override;
   void showRefusal(const std::string& text, const std::string& title) override;
   CloseAnswer askBeforeClosing(const std::string& text) override;
 

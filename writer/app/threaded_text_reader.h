@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "writer/engine/text_file_reader.h"
+#include "writer/engine/text/text_file_reader.h"
 
 namespace writer {
 

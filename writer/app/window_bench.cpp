@@ -56,7 +56,7 @@ class BenchDialogs : public writer::WindowDialogs {
   void reportProblem(const std::string& text) override {
     std::fprintf(stderr, "%s\n", text.c_str());
   }
-  std::optional<std::string> chooseFontFile(const writer::ProgramFolder&) override {
+  std::optional<std::string> chooseFontFile(const folders::ProgramFolder&) override {
     return std::nullopt;
   }
   void showRefusal(const std::string&, const std::string&) override {}
@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
   }
   BenchDialogs dialogs;
   writer::MainWindow window(writer::MainWindowEnvironment{
-      *scheduler, dialogs, disk, writer::ProgramFolder(home.path()), QUrl(), {}});
+      *scheduler, dialogs, disk, folders::ProgramFolder(home.path()), QUrl(), {}});
   window.show();
   window.writer().loadTextFile(home / "text.txt");
   // The text is read on a worker thread; the run starts once the window has it.

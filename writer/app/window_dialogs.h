@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "writer/engine/program_folder.h"
-#include "writer/engine/writer_questions.h"
+#include "folders/program_folder.h"
+#include "writer/engine/ports/writer_questions.h"
 
 namespace writer {
 
@@ -16,7 +16,7 @@ class WindowDialogs : public WriterQuestions {
   // font folder of folder with the shipped fonts' folder offered beside it; a typed name of a
   // missing file is returned too. The path's file-system bytes, or nothing when the user
   // cancels.
-  virtual std::optional<std::string> chooseFontFile(const ProgramFolder& folder) = 0;
+  virtual std::optional<std::string> chooseFontFile(const folders::ProgramFolder& folder) = 0;
 
   // Closing the window would lose what text says: "Save the G-code lines", "Discard" or
   // "Cancel" (which keeps the window open).

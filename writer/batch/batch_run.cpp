@@ -12,11 +12,11 @@
 
 #include "core/cp1251.h"
 #include "core/virtual_clock.h"
+#include "folders/program_folders.h"
 #include "sender/engine/plot_time.h"
 #include "writer/batch/spooled_text.h"
-#include "writer/engine/program_folders.h"
-#include "writer/engine/progress_report.h"
-#include "writer/engine/text_queue.h"
+#include "writer/engine/queue/text_queue.h"
+#include "writer/engine/run/progress_report.h"
 #include "writer/engine/writer.h"
 
 namespace writer {
@@ -102,9 +102,9 @@ class BatchQuestions : public WriterQuestions {
 };
 
 // Nothing is previewed in a batch run.
-class NoPreview : public PreviewPainter {
+class NoPreview : public layout::PreviewPainter {
  public:
-  void drawSegment(Pixel, Pixel) override {}
+  void drawSegment(layout::Pixel, layout::Pixel) override {}
   void fillBackground() override {}
   void requestRepaint() override {}
   bool showsStrokes() const override { return false; }
@@ -388,7 +388,7 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   NoPreview preview;
   BatchView view(disk, streams.out, questions, progress);
   questions.completePendingWrites = [&view] { view.completeWrites(); };
-  const ProgramFolder folder(programFolder, sharedFolder);
+  const folders::ProgramFolder folder(programFolder, sharedFolder);
   WriterEnvironment environment{clock, questions, preview, disk, view, folder};
   environment.glyphPace = GlyphPace::WholeGlyphAtOnce;
   environment.freshSeed = [] {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/file_system.h"
-#include "writer/engine/text_bytes.h"
+#include "writer/engine/text/text_bytes.h"
 
 namespace writer {
 

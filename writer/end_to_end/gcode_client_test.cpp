@@ -22,8 +22,8 @@
 #include "core/glyph_table.h"
 #include "core/profile_file.h"
 #include "testing/temp_dir.h"
-#include "writer/engine/header_footer.h"
-#include "writer/engine/machine_presets.h"
+#include "writer/engine/settings/header_footer.h"
+#include "writer/engine/settings/machine_presets.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {

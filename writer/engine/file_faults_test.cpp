@@ -81,14 +81,14 @@ TEST(FileFaults, AnUnwritableSettingsFileKeepsTheFieldsInMemory) {
   h.files.remove(h.home / "pysk.ini");
   h.files.addFolder(h.home / "pysk.ini");  // neither readable nor writable
   Writer& writer = h.start();
-  writer.editSetting(SettingField::FontSize, "1", 1);
-  writer.editSetting(SettingField::CanvasHeight, "400", 3);
-  writer.editSetting(SettingField::CanvasWidth, "300", 3);
-  writer.editSetting(SettingField::RightField, "35", 2);
+  writer.editSetting(layout::SettingField::FontSize, "1", 1);
+  writer.editSetting(layout::SettingField::CanvasHeight, "400", 3);
+  writer.editSetting(layout::SettingField::CanvasWidth, "300", 3);
+  writer.editSetting(layout::SettingField::RightField, "35", 2);
   writer.editPenDownCode("Z1");
   writer.editPenUpCode("Z4");
-  EXPECT_EQ(writer.settingText(SettingField::LineInterval), "5");  // (1 * 0) + 5
-  writer.editSetting(SettingField::LineInterval, "20", 2);
+  EXPECT_EQ(writer.settingText(layout::SettingField::LineInterval), "5");  // (1 * 0) + 5
+  writer.editSetting(layout::SettingField::LineInterval, "20", 2);
   writer.erase();  // back to the top of the canvas, one line interval down
   h.run("I");
   EXPECT_EQ(h.file("1.nc"), kFileOfI);
@@ -102,7 +102,7 @@ TEST(FileFaults, AnUnreadableSettingsFileKeepsAllItsValues) {
   WriterHarness h;
   h.files.setUnreadable(h.home / "pysk.ini");
   Writer& writer = h.start();
-  writer.editSetting(SettingField::FontSize, "2", 1);
+  writer.editSetting(layout::SettingField::FontSize, "2", 1);
   writer.editPenDownCode("M3");
   writer.editAlsoSvg(true);
   EXPECT_FALSE(writer.editHeader("G21"));

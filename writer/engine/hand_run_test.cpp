@@ -57,7 +57,7 @@ std::string settings(const std::string& hand, int width = 1000, int height = 400
 struct Output {
   std::string file;   // the first
   std::string files;  // all, one after the other
-  std::vector<std::pair<Pixel, Pixel>> segments;
+  std::vector<std::pair<layout::Pixel, layout::Pixel>> segments;
   std::vector<std::uint64_t> seeds;
 };
 
@@ -227,14 +227,14 @@ TEST(HandSample, WritesTheWordThreeTimesAsARunWould) {
   const auto words = [&font](const HandTexts& hand) {
     const auto segments = drawHandSample(font, hand, 21, "abc abc abc");
     // The segments of each word, moved to the word's first point.
-    std::vector<std::vector<std::pair<Pixel, Pixel>>> result(3);
+    std::vector<std::vector<std::pair<layout::Pixel, layout::Pixel>>> result(3);
     const std::size_t perWord = segments.size() / 3;
     for (std::size_t w = 0; w < 3; ++w) {
-      const Pixel first = segments[w * perWord].first;
+      const layout::Pixel first = segments[w * perWord].first;
       for (std::size_t i = w * perWord; i < (w + 1) * perWord; ++i) {
-        const auto shifted = [&first](Pixel p) {
-          return Pixel{static_cast<std::int16_t>(p.column - first.column),
-                       static_cast<std::int16_t>(p.row - first.row)};
+        const auto shifted = [&first](layout::Pixel p) {
+          return layout::Pixel{static_cast<std::int16_t>(p.column - first.column),
+                               static_cast<std::int16_t>(p.row - first.row)};
         };
         result[w].emplace_back(shifted(segments[i].first), shifted(segments[i].second));
       }

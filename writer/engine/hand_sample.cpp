@@ -41,19 +41,22 @@ class SilentQuestions : public WriterQuestions {
   void reportProblem(const std::string&) override {}
 };
 
-class SegmentRecorder : public PreviewPainter {
+class SegmentRecorder : public layout::PreviewPainter {
  public:
-  void drawSegment(Pixel from, Pixel to) override { segments.emplace_back(from, to); }
+  void drawSegment(layout::Pixel from, layout::Pixel to) override {
+    segments.emplace_back(from, to);
+  }
   void fillBackground() override { segments.clear(); }
   void requestRepaint() override {}
-  std::vector<std::pair<Pixel, Pixel>> segments;
+  std::vector<std::pair<layout::Pixel, layout::Pixel>> segments;
 };
 
 }  // namespace
 
-std::vector<std::pair<Pixel, Pixel>> drawHandSample(const core::GlyphTable& font,
-                                                    const HandTexts& hand, std::uint64_t seed,
-                                                    std::string_view text) {
+std::vector<std::pair<layout::Pixel, layout::Pixel>> drawHandSample(const core::GlyphTable& font,
+                                                                    const HandTexts& hand,
+                                                                    std::uint64_t seed,
+                                                                    std::string_view text) {
   // Font size 2 and its line interval; the line lies 45 below the top. "flag avto sohr" 1: the
   // end of the text saves nothing.
   std::string settings =
@@ -71,7 +74,8 @@ std::vector<std::pair<Pixel, Pixel>> drawHandSample(const core::GlyphTable& font
   SilentQuestions questions;
   SegmentRecorder painter;
   WriterView view;
-  WriterEnvironment environment{clock, questions, painter, files, view, ProgramFolder(kHome)};
+  WriterEnvironment environment{clock, questions, painter,
+                                files, view,      folders::ProgramFolder(kHome)};
   environment.glyphPace = GlyphPace::WholeGlyphAtOnce;
   Writer writer(std::move(environment));
   writer.start();

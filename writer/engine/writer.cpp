@@ -2,7 +2,7 @@
 
 #include "core/font_name.h"
 #include "writer/engine/closing_loss.h"
-#include "writer/engine/run_loop.h"
+#include "writer/engine/run/run_loop.h"
 
 namespace writer {
 
@@ -11,7 +11,7 @@ Writer::Writer(WriterEnvironment environment)
 
 Writer::~Writer() = default;
 
-void Writer::start(MissingSettings missing) {
+void Writer::start(folders::MissingSettings missing) {
   RunLoop& p = *runLoop_;
   // What a save killed half-way left behind in the folders the writer writes.
   for (const auto& folder : {p.env.programFolder.path(), p.env.programFolder.outputFolder()}) {
@@ -91,7 +91,7 @@ void Writer::editText(std::string bytes) {
   runLoop_->updateMissingCharacters();
 }
 
-void Writer::editSetting(SettingField field, std::string text, std::size_t caret) {
+void Writer::editSetting(layout::SettingField field, std::string text, std::size_t caret) {
   runLoop_->settings.edit(field, std::move(text), caret);
 }
 
@@ -109,10 +109,10 @@ void Writer::editSpeed(GlyphPace pace, bool keep) {
   if (keep) p.speed.set(pace);
   p.font.setPace(pace == GlyphPace::WholeGlyphAtOnce ? pace : p.env.glyphPace);
 }
-std::string Writer::whyPageLeavesNoRoom(const PageTexts& texts) {
+std::string Writer::whyPageLeavesNoRoom(const layout::PageTexts& texts) {
   return runLoop_->layout.whyPageLeavesNoRoom(texts);
 }
-bool Writer::editPage(const PageTexts& texts) { return runLoop_->page.set(texts); }
+bool Writer::editPage(const layout::PageTexts& texts) { return runLoop_->page.set(texts); }
 void Writer::fileAdded(const std::string& path) { runLoop_->queue.fileAdded(path); }
 void Writer::folderChanged(const std::string& path, FileChange change) {
   runLoop_->arrivals.changed(path, change);
@@ -122,7 +122,7 @@ RunState Writer::runState() const { return runLoop_->runState; }
 bool Writer::autoSave() const { return runLoop_->autoSaveFlag == 0; }
 OutputList::Lines Writer::outputLines() const { return runLoop_->output.lines(); }
 std::string_view Writer::text() const { return runLoop_->walker.text(); }
-const std::string& Writer::settingText(SettingField field) const {
+const std::string& Writer::settingText(layout::SettingField field) const {
   return runLoop_->settings.text(field);
 }
 const std::string& Writer::penDownCode() const { return runLoop_->penCodes.penDown(); }
@@ -136,7 +136,7 @@ bool Writer::lastSaveFailed() const { return runLoop_->files.lastSaveFailed(); }
 std::size_t Writer::fontLineCount() const { return runLoop_->font.table().lineCount(); }
 bool Writer::alsoSvg() const { return runLoop_->svg.enabled(); }
 GlyphPace Writer::speed() const { return runLoop_->speed.pace(); }
-const PageTexts& Writer::pageTexts() const { return runLoop_->page.texts(); }
+const layout::PageTexts& Writer::pageTexts() const { return runLoop_->page.texts(); }
 const std::vector<unsigned char>& Writer::inkLeftOfCanvas() const { return runLoop_->inkLeft; }
 std::string Writer::settingsProblem() const { return runLoop_->settingsFile.problem(); }
 std::string Writer::whatClosingLoses() const {

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "core/glyph_table.h"
-#include "writer/engine/glyph_pace.h"
-#include "writer/engine/hand_settings.h"
-#include "writer/engine/layout_settings.h"
-#include "writer/engine/output_list.h"
-#include "writer/engine/page_settings.h"
-#include "writer/engine/run_progress.h"
-#include "writer/engine/run_state.h"
-#include "writer/engine/settling_files.h"
-#include "writer/engine/text_bytes.h"
-#include "writer/engine/writer_environment.h"
+#include "layout/layout_settings.h"
+#include "layout/page_settings.h"
+#include "writer/engine/output/output_list.h"
+#include "writer/engine/ports/run_state.h"
+#include "writer/engine/ports/writer_environment.h"
+#include "writer/engine/queue/settling_files.h"
+#include "writer/engine/run/run_progress.h"
+#include "writer/engine/settings/glyph_pace.h"
+#include "writer/engine/settings/hand_settings.h"
+#include "writer/engine/text/text_bytes.h"
 
 namespace writer {
 
@@ -33,7 +33,7 @@ class Writer {
   // Start-up: the temporary files of killed saves removed, settings, layout reset, position
   // reset, first line, Stopped, pen codes and the auto-save flag, the default font, numbering
   // from 0. The folder watch is the window's.
-  void start(MissingSettings missing = MissingSettings::Leave);
+  void start(folders::MissingSettings missing = folders::MissingSettings::Leave);
 
   // The user's actions.
   void toggleRunState();
@@ -51,7 +51,7 @@ class Writer {
   void loadText(std::string_view bytes);           // bytes read from standard input
   void loadText(std::unique_ptr<TextBytes> text);  // a text already read and converted
   void editText(std::string bytes);                // the user changed the text area
-  void editSetting(SettingField field, std::string text, std::size_t caret);
+  void editSetting(layout::SettingField field, std::string text, std::size_t caret);
   void editPenDownCode(std::string text);
   void editPenUpCode(std::string text);
   // "Не повторять код пера / Omit a repeated pen code", kept in the settings file.
@@ -70,8 +70,8 @@ class Writer {
   // The page's settings from the "Page" dialog: why they leave no room for a character with the
   // canvas as it is (naming the key, empty when they fit), and setting them, which must fit
   // (false when the settings file could not be written; they hold all the same).
-  std::string whyPageLeavesNoRoom(const PageTexts& texts);
-  [[nodiscard]] bool editPage(const PageTexts& texts);
+  std::string whyPageLeavesNoRoom(const layout::PageTexts& texts);
+  [[nodiscard]] bool editPage(const layout::PageTexts& texts);
   // The hand's settings: taken and written when every text can be read, else refused with the
   // reason (returned; nothing changes).
   std::string editHand(const HandTexts& texts);
@@ -87,7 +87,7 @@ class Writer {
   bool autoSave() const;  // "flag avto sohr" is 0
   OutputList::Lines outputLines() const;
   std::string_view text() const;  // the text area, Windows-1251 bytes
-  const std::string& settingText(SettingField field) const;
+  const std::string& settingText(layout::SettingField field) const;
   const std::string& penDownCode() const;
   const std::string& penUpCode() const;
   const std::string& header() const;  // lines separated by LF
@@ -100,7 +100,7 @@ class Writer {
   bool lastSaveFailed() const;
   bool alsoSvg() const;
   GlyphPace speed() const;
-  const PageTexts& pageTexts() const;
+  const layout::PageTexts& pageTexts() const;
   // The characters of the text being run (or run last) whose ink reached left of the canvas.
   const std::vector<unsigned char>& inkLeftOfCanvas() const;
   // Why the settings file gives no settings (missing, unreadable, no section "params"); empty

@@ -11,6 +11,7 @@
 #include "core/virtual_clock.h"
 #include "testing/initial_settings.h"
 #include "testing/memory_file_system.h"
+#include "testing/recording_painter.h"
 #include "writer/engine/writer.h"
 
 namespace writer::testing {
@@ -33,24 +34,11 @@ struct RecordingQuestions : WriterQuestions {
   std::vector<std::string> log;
 };
 
-struct RecordingPainter : PreviewPainter {
-  void drawSegment(Pixel from, Pixel to) override { segments.push_back({from, to}); }
-  void fillBackground() override {
-    segments.clear();
-    ++fills;
-  }
-  void requestRepaint() override { ++repaints; }
-  bool showsStrokes() const override { return shows; }
-  bool shows = true;  // false: a run without a picture, as the batch's
-  std::vector<std::pair<Pixel, Pixel>> segments;
-  int fills = 0;
-  int repaints = 0;
-};
-
 struct RecordingView : WriterView {
   void runStateChanged(RunState state) override { caption = runStateText(state); }
   void saveButtonVisibilityChanged(bool visible) override { saveButtonVisible = visible; }
-  void settingTextChanged(SettingField field, const std::string& text, std::size_t caret) override {
+  void settingTextChanged(layout::SettingField field, const std::string& text,
+                          std::size_t caret) override {
     settingTexts[static_cast<int>(field)] = text;
     settingCarets[static_cast<int>(field)] = caret;
   }
@@ -83,6 +71,7 @@ struct RecordingView : WriterView {
 };
 
 using testing_support::initialSettings;
+using testing_support::RecordingPainter;
 using testing_support::settingsWithCanvas;
 
 // A font of 256 lines (or as many as asked) whose listed lines hold the given glyph codes. Line 0
@@ -115,7 +104,8 @@ class WriterHarness {
   // Builds and starts the writer (after the test has laid out its files).
   Writer& start(CommandEvaluation evaluation = CommandEvaluation::Parsed,
                 GlyphPace pace = GlyphPace::OneCommandPerMillisecond) {
-    WriterEnvironment environment{clock, questions, painter, files, view, ProgramFolder(home)};
+    WriterEnvironment environment{clock, questions, painter,
+                                  files, view,      folders::ProgramFolder(home)};
     environment.evaluation = evaluation;
     environment.glyphPace = pace;
     writer = std::make_unique<Writer>(std::move(environment));

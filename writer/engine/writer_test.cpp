@@ -51,8 +51,8 @@ TEST(Writer, TurnsTheWorkedExampleIntoItsFile) {
 
   // The preview drew the stroke from row 400 up to row 390 in column 2.
   ASSERT_EQ(h.painter.segments.size(), 2u);  // the zero-length pen-down move, then the stroke
-  EXPECT_EQ(h.painter.segments[1].first, (Pixel{2, 20}));
-  EXPECT_EQ(h.painter.segments[1].second, (Pixel{2, 10}));
+  EXPECT_EQ(h.painter.segments[1].first, (layout::Pixel{2, 20}));
+  EXPECT_EQ(h.painter.segments[1].second, (layout::Pixel{2, 10}));
 }
 
 TEST(Writer, PlacesCharactersSideBySideAndNumbersTheFiles) {
@@ -131,8 +131,8 @@ TEST(Writer, NamesTheSettingsThatLeaveNoRoomInsteadOfAskingForEveryCanvas) {
   EXPECT_EQ(writer.runState(), RunState::Stopped);
   EXPECT_EQ(writer.text(), "I\nI\nI");  // the text waits for better settings
 
-  writer.editSetting(SettingField::CanvasWidth, "300", 3);
-  writer.editSetting(SettingField::CanvasHeight, "40", 2);
+  writer.editSetting(layout::SettingField::CanvasWidth, "300", 3);
+  writer.editSetting(layout::SettingField::CanvasHeight, "40", 2);
   writer.erase();
   writer.toggleRunState();
   h.clock.runUntilIdle();
@@ -149,7 +149,7 @@ TEST(Writer, ACanvasMadeTooLowDuringARunStopsItAtTheNextFullCanvas) {
   writer.editText("I\nI\nI\nI");
   writer.toggleRunState();
   h.clock.advanceBy(milliseconds(2));
-  writer.editSetting(SettingField::CanvasHeight, "10", 2);
+  writer.editSetting(layout::SettingField::CanvasHeight, "10", 2);
   h.clock.runUntilIdle();
   ASSERT_EQ(h.questions.log.size(), 1u);
   EXPECT_NE(h.questions.log[0].find("y=10"), std::string::npos);
@@ -262,22 +262,22 @@ TEST(Writer, StartsWithEmptyFieldsWithoutASettingsFile) {
   EXPECT_EQ(writer.penDownCode(), "");
   EXPECT_EQ(writer.penUpCode(), "");
   EXPECT_TRUE(h.view.saveButtonVisible == false);
-  EXPECT_EQ(writer.settingText(SettingField::FontSize), "");
-  EXPECT_EQ(writer.settingText(SettingField::RightField), "");
+  EXPECT_EQ(writer.settingText(layout::SettingField::FontSize), "");
+  EXPECT_EQ(writer.settingText(layout::SettingField::RightField), "");
   // The layout's reset read the canvas height and the line interval, which became "0".
-  EXPECT_EQ(writer.settingText(SettingField::CanvasHeight), "0");
-  EXPECT_EQ(writer.settingText(SettingField::LineInterval), "0");
-  EXPECT_EQ(h.view.settingTexts[static_cast<int>(SettingField::CanvasHeight)], "0");
+  EXPECT_EQ(writer.settingText(layout::SettingField::CanvasHeight), "0");
+  EXPECT_EQ(writer.settingText(layout::SettingField::LineInterval), "0");
+  EXPECT_EQ(h.view.settingTexts[static_cast<int>(layout::SettingField::CanvasHeight)], "0");
 }
 
 TEST(Writer, WritesEverySettingChangeAtOnce) {
   WriterHarness h;
   Writer& writer = h.start();
-  writer.editSetting(SettingField::FontSize, "2", 1);
-  EXPECT_EQ(writer.settingText(SettingField::LineInterval), "45");
-  writer.editSetting(SettingField::CanvasHeight, "4e2", 3);
-  writer.editSetting(SettingField::CanvasWidth, "300 ", 4);
-  writer.editSetting(SettingField::LineInterval, "20x", 3);  // reverted, not written
+  writer.editSetting(layout::SettingField::FontSize, "2", 1);
+  EXPECT_EQ(writer.settingText(layout::SettingField::LineInterval), "45");
+  writer.editSetting(layout::SettingField::CanvasHeight, "4e2", 3);
+  writer.editSetting(layout::SettingField::CanvasWidth, "300 ", 4);
+  writer.editSetting(layout::SettingField::LineInterval, "20x", 3);  // reverted, not written
   writer.editPenDownCode("M3 S90");
   const std::string ini = h.files.file(h.home / "pysk.ini").value();
   EXPECT_NE(ini.find("sh=2\r\n"), std::string::npos);
@@ -285,7 +285,7 @@ TEST(Writer, WritesEverySettingChangeAtOnce) {
   EXPECT_NE(ini.find("y=400\r\n"), std::string::npos);
   EXPECT_NE(ini.find("x=300\r\n"), std::string::npos);
   EXPECT_NE(ini.find("kod-opus=M3 S90\r\n"), std::string::npos);
-  EXPECT_EQ(writer.settingText(SettingField::LineInterval), "45");
+  EXPECT_EQ(writer.settingText(layout::SettingField::LineInterval), "45");
 
   // The new pen-down code and font size reach the output. The new canvas height moved the line
   // to the very top, so the stroke's upper end lies off the canvas: the pen goes up where it is.
@@ -324,10 +324,10 @@ TEST(Writer, OmitsARepeatedPenCodeOnlyWhenAsked) {
 TEST(Writer, ShowsAFormulaFailureAndEndsThatStep) {
   WriterHarness h;
   Writer& writer = h.start();
-  writer.editSetting(SettingField::FontSize, "1e999", 5);
+  writer.editSetting(layout::SettingField::FontSize, "1e999", 5);
   ASSERT_EQ(h.questions.log.size(), 1u);
   EXPECT_EQ(h.questions.log[0].rfind("Ошибка вычисления в элементе MathParser", 0), 0u);
-  EXPECT_EQ(writer.settingText(SettingField::LineInterval), "20");  // not recomputed
+  EXPECT_EQ(writer.settingText(layout::SettingField::LineInterval), "20");  // not recomputed
 }
 
 TEST(Writer, WarnsWhenNoFontIsSelected) {
@@ -497,9 +497,9 @@ TEST(Writer, ARefusedKeyPutsTheCaretBackWhereTheLastGoodTextHadIt) {
     WriterHarness h;
     Writer& writer = h.start();
     for (const auto& [text, caret] : c.edits) {
-      writer.editSetting(SettingField::CanvasWidth, text, caret);
+      writer.editSetting(layout::SettingField::CanvasWidth, text, caret);
     }
-    const int field = static_cast<int>(SettingField::CanvasWidth);
+    const int field = static_cast<int>(layout::SettingField::CanvasWidth);
     EXPECT_EQ(h.view.settingTexts[field], c.text) << c.name;
     EXPECT_EQ(h.view.settingCarets[field], c.caret) << c.name;
     // What the file keeps is what the field shows.

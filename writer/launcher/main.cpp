@@ -13,10 +13,10 @@
 
 #include "core/disk_file_system.h"
 #include "core/profile_file.h"
+#include "folders/program_folders.h"
 #include "sender/posix/send_command.h"
 #include "writer/batch/batch_run.h"
 #include "writer/engine/command_line.h"
-#include "writer/engine/program_folders.h"
 #include "writer/launcher/executable_folder.h"
 #include "writer/launcher/window_program.h"
 
@@ -30,7 +30,7 @@ int runBatch(const std::vector<std::string>& arguments, const writer::CommandLin
   if (commandLine.aboutOnly) return writer::runBatch(arguments, {}, disk, streams);
   const char* userHome = std::getenv("HOME");
   std::string error;
-  const auto folders = writer::chooseProgramFolders(
+  const auto folders = folders::chooseProgramFolders(
       disk, {executableFolder, commandLine.home, userHome ? userHome : ""}, error);
   if (!folders) {
     std::cerr << "penscribe: " << writer::forTerminal(error) << "\n";
@@ -56,7 +56,7 @@ int runSend(const std::vector<std::string>& arguments, const writer::CommandLine
   core::DiskFileSystem disk;
   const char* userHome = std::getenv("HOME");
   sender::PenCodeTexts penCodes;
-  const auto folders = writer::chooseProgramFolders(
+  const auto folders = folders::chooseProgramFolders(
       disk, {executableFolder, commandLine.home, userHome ? userHome : ""}, error);
   if (folders) {
     const core::ProfileFile settings(disk, folders->program / "pysk.ini");

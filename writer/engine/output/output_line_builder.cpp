@@ -1,0 +1,243 @@
+#include "writer/engine/output/output_line_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/compare_values.h"
+#include "core/fill_template.h"
+#include "core/match_mask.h"
+#include "core/number_text.h"
+#include "core/text_cutting.h"
+
+namespace writer {
+
+namespace {
+
+// A coordinate that is not a finite number (a font size such as "1e400") is on no canvas; a
+// machine must never read "inf" or "nan".
+bool isFinitePoint(const core::Value& x, const core::Value& y) {
+  return std::isfinite(x.toReal()) && std::isfinite(y.toReal());
+}
+
+bool hasWord(const std::vector<std::string>& fields, const char* mask) {
+  for (const std::string& field : fields) {
+    if (core::matchMask(field, mask, true)) return true;
+  }
+  return false;
+}
+
+const core::Value kZero(0.0);
+
+// A line's pieces are a few bytes each: copied without a call to memcpy for each, by
+// overlapping words (or bytes) that stay inside the piece.
+inline char* copyPiece(char* out, std::string_view piece) {
+  const std::size_t size = piece.size();
+  const char* from = piece.data();
+  if (size > 16) {
+    std::memcpy(out, from, size);
+  } else if (size >= 8) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + size - 4, from + size - 4, 4);
+  } else if (size > 0) {
+    out[0] = from[0];
+    out[size / 2] = from[size / 2];
+    out[size - 1] = from[size - 1];
+  }
+  return out + size;
+}
+
+// The glyph code's own forms, written through the same transform as every glyph command.
+constexpr std::string_view kRaisePen = "G0 Z4";
+constexpr std::string_view kTravelHere = "G0 X Y Z4";  // X and Y take the current point
+constexpr std::string_view kLowerPen = "G1 Z0";
+
+// The same forms parsed once.
+struct ParsedForms {
+  core::ParsedGlyph glyph{std::string(kRaisePen) + "|" + std::string(kTravelHere) + "|" +
+                          std::string(kLowerPen) + "|"};
+  const core::ParsedCommand& raisePen = glyph.commands()[0];
+  const core::ParsedCommand& travelHere = glyph.commands()[1];
+  const core::ParsedCommand& lowerPen = glyph.commands()[2];
+};
+const ParsedForms& parsedForms() {
+  static const ParsedForms kForms;
+  return kForms;
+}
+
+}  // namespace
+
+bool OutputLineBuilder::pointIsOnCanvas() {
+  const core::Value& width = settings_.canvasWidth();
+  const core::Value& height = settings_.canvasHeight();
+  if (!layout_.xIsReal() || !layout_.yIsReal() || width.kind() != core::Value::Kind::Real ||
+      height.kind() != core::Value::Kind::Real) {
+    return valuesAreOnCanvas(width, height);
+  }
+  // The comparisons of the values, on the reals themselves, as at nearly every command.
+  const double x = layout_.realX();
+  const double y = layout_.realY();
+  return std::isfinite(x) && std::isfinite(y) && !(x >= width.toReal()) && !(y > height.toReal()) &&
+         !(y < 0.0);
+}
+
+bool OutputLineBuilder::valuesAreOnCanvas(const core::Value& width, const core::Value& height) {
+  using core::Relation;
+  if (!isFinitePoint(layout_.absX(), layout_.absY())) return false;
+  if (core::compareValues(layout_.absX(), width, Relation::GreaterOrEqual)) return false;
+  if (core::compareValues(layout_.absY(), height, Relation::Greater)) return false;
+  return !core::compareValues(layout_.absY(), kZero, Relation::Less);
+}
+
+void OutputLineBuilder::addCommand(std::string_view command) {
+  const auto fields = core::splitFields(command, ' ', 0, 5);
+  if (!fields) return;
+  if (!pointIsOnCanvas()) {
+    // The pen goes up where it is, so no later move starts with the pen down.
+    if (machinePen_ == core::PenState::Lowered) appendLine(kRaisePen);
+    return;
+  }
+  const bool glyphPenDown = layout_.penState() == core::PenState::Lowered;
+  if (glyphPenDown && machinePen_ == core::PenState::Raised && !hasWord(*fields, "*Z0*") &&
+      (hasWord(*fields, "*X*") || hasWord(*fields, "*Y*"))) {
+    // A stroke comes back onto the canvas: the part beyond the edge is not drawn.
+    appendLine(kTravelHere);
+    appendLine(kLowerPen);
+    drawOnPreview(false);
+    return;
+  }
+  appendLine(*fields);
+  drawOnPreview(glyphPenDown);
+}
+
+void OutputLineBuilder::drawOnPreview(bool penDown) {
+  if (penDown && layout_.realX() < 0) inkLeftOfCanvas_ = true;
+  if (!preview_.showsStrokes()) return;
+  if (penDown) {
+    preview_.lineTo(layout_.realX(), layout_.realY());
+  } else {
+    preview_.moveTo(layout_.realX(), layout_.realY());
+  }
+}
+
+// The same steps as for the text, with the masks' answers worked out once.
+void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
+  if (!command.hasFields) return;
+  if (!pointIsOnCanvas()) {
+    if (machinePen_ == core::PenState::Lowered) appendLine(parsedForms().raisePen);
+    return;
+  }
+  const bool glyphPenDown = layout_.penState() == core::PenState::Lowered;
+  if (glyphPenDown && machinePen_ == core::PenState::Raised && !command.hasPenDownWord &&
+      command.hasCoordinate) {
+    appendLine(parsedForms().travelHere);
+    appendLine(parsedForms().lowerPen);
+    drawOnPreview(false);
+    return;
+  }
+  appendLine(command);
+  drawOnPreview(glyphPenDown);
+}
+
+void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
+  output_.appendWritten([&](core::TextBuffer& text, PlotStep& step) {
+    char* out = text.room(longestLine(command));
+    bool lowers = false;
+    bool raises = false;
+    for (const core::ParsedField& field : command.fields) {
+      if (field.g) out = copyPiece(out, field.gPiece);
+      if (field.x) {
+        *out++ = 'X';
+        out = writeCoordinate(out, layout_.xIsReal(), layout_.realX());
+        *out++ = ' ';
+        step.x = layout_.realX();
+      }
+      if (field.y) {
+        *out++ = 'Y';
+        out = writeCoordinate(out, layout_.yIsReal(), layout_.realY());
+        *out++ = ' ';
+        step.y = layout_.realY();
+      }
+      if (field.z0 && !omits(core::PenState::Lowered)) {
+        out = copyPiece(out, penCodes_.penDownPiece());
+        lowers = true;
+      }
+      if (field.z4 && !omits(core::PenState::Raised)) {
+        out = copyPiece(out, penCodes_.penUpPiece());
+        raises = true;
+      }
+    }
+    text.grownTo(out);
+    notePenChange(lowers, raises, step);
+  });
+}
+
+// A coordinate is the integer 0 or a real (LineLayout), so its text has room in that of a real.
+std::size_t OutputLineBuilder::longestLine(const core::ParsedCommand& command) const {
+  return command.gBytes +
+         static_cast<std::size_t>(command.coordinates) * (core::kLongestRealText + 2) +
+         static_cast<std::size_t>(command.penDownCodes) * penCodes_.penDownPiece().size() +
+         static_cast<std::size_t>(command.penUpCodes) * penCodes_.penUpPiece().size();
+}
+
+char* OutputLineBuilder::writeCoordinate(char* out, bool isReal, double real) {
+  if (isReal) return numberTexts_.write(out, real);
+  *out = '0';  // the integer 0 of a coordinate not placed yet
+  return out + 1;
+}
+
+// The lines before already leave the pen so, and the user asked for no repeated pen code (a
+// servo's code with its dwell costs time at every travel).
+bool OutputLineBuilder::omits(core::PenState wanted) const {
+  return penCodes_.omitRepeated() && penWritten_ && machinePen_ == wanted;
+}
+
+// As the glyph reader does: a pen-down word wins over a pen-up word in the same command.
+void OutputLineBuilder::notePenChange(bool lowers, bool raises, PlotStep& step) {
+  if (lowers || raises) penWritten_ = true;
+  if (lowers) {
+    machinePen_ = core::PenState::Lowered;
+    step.pen = PlotStep::Pen::Lowered;
+  } else if (raises) {
+    machinePen_ = core::PenState::Raised;
+    step.pen = PlotStep::Pen::Raised;
+  }
+}
+
+void OutputLineBuilder::appendLine(std::string_view command) {
+  appendLine(*core::splitFields(command, ' ', 0, 5));
+}
+
+void OutputLineBuilder::appendLine(const std::vector<std::string>& fields) {
+  std::string line;
+  PlotStep step;
+  bool lowers = false;
+  bool raises = false;
+  for (const std::string& field : fields) {
+    if (core::matchMask(field, "*G*", true))
+      line += core::fillTemplate("%1  ", {core::Value(field)});
+    if (core::matchMask(field, "*X*", true)) {
+      line += core::fillTemplate("X%1 ", {layout_.absX()});
+      step.x = layout_.absX().toReal();
+    }
+    if (core::matchMask(field, "*Y*", true)) {
+      line += core::fillTemplate("Y%1 ", {layout_.absY()});
+      step.y = layout_.absY().toReal();
+    }
+    if (core::matchMask(field, "*Z0*", true) && !omits(core::PenState::Lowered)) {
+      line += core::fillTemplate("%1 ", {core::Value(penCodes_.penDown())});
+      lowers = true;
+    }
+    if (core::matchMask(field, "*Z4*", true) && !omits(core::PenState::Raised)) {
+      line += core::fillTemplate("%1 ", {core::Value(penCodes_.penUp())});
+      raises = true;
+    }
+  }
+  notePenChange(lowers, raises, step);
+  output_.append(line, step);
+}
+
+}  // namespace writer
