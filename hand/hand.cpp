@@ -39,6 +39,12 @@ void Hand::startGlyph(std::uint64_t position, std::shared_ptr<const BlendPoints>
   blendWeight_ = random.unit() * bounds::kBlendShare * amounts_.amount(Aspect::Blend);
   partner_ = blendWeight_ > 0 ? std::move(partner) : nullptr;
   step_ = 0;
+  joinOffset_.reset();
+}
+
+void Hand::joinStroke(Point correction, Point offset) {
+  joinCorrection_ = correction;
+  joinOffset_ = offset;
 }
 
 void Hand::rescale(double scale, double width) {
@@ -75,8 +81,19 @@ Point Hand::place(Point offset, Point origin, double scale, double width, double
   if (origin.x != letterOriginX_) placeLetter(origin.x);
   const Point letter = glyphVariation_.displacement({offset.x * perUnit_, offset.y * perUnit_});
   const Point plain{origin.x + offset.x, origin.y + offset.y};
-  Point varied{thousandths(plain.x + (letter.x + lineShift_.x) * scale),
-               thousandths(plain.y + (letter.y + lineShift_.y) * scale)};
+  Point moved{plain.x + (letter.x + lineShift_.x) * scale,
+              plain.y + (letter.y + lineShift_.y) * scale};
+  if (joinOffset_) {
+    // Smooth to the second derivative at the reach, so the letter bends without a kink.
+    const double distance = std::hypot(offset.x - joinOffset_->x, offset.y - joinOffset_->y);
+    const double share = 1 - distance * perSize_ / bounds::kJoinReach;
+    if (share > 0) {
+      const double weight = share * share * share;
+      moved.x += weight * joinCorrection_.x;
+      moved.y += weight * joinCorrection_.y;
+    }
+  }
+  Point varied{thousandths(moved.x), thousandths(moved.y)};
   // What the plain writer would draw is drawn: the canvas filter must not drop a point that the
   // hand moved off the canvas.
   const bool onCanvas = plain.x >= 0 && plain.x < width && plain.y >= 0 && plain.y <= height;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "hand/hand_amounts.h"
@@ -34,6 +35,13 @@ class Hand {
   // letter's glyph with the same structure, drawn part-way to.
   void startGlyph(std::uint64_t position, std::shared_ptr<const BlendPoints> partner);
 
+  // The letter's stroke goes on from the letter before (joined writing): its point at offset
+  // (layout units, as given to place()) moved by correction lands on the exit of the letter
+  // before. The points after it placed near offset move by a share of correction that falls
+  // smoothly from all at offset to none at kJoinReach glyph units from it, so the letter keeps its
+  // shape and the join is one point.
+  void joinStroke(Point correction, Point offset);
+
   // Where the point goes that the writer without the hand puts at origin + offset (layout
   // units; offset is the glyph's point times scale, the font size). A point that the writer
   // would put on the canvas (0 <= x < width, 0 <= y <= height) stays on it. Coordinates are
@@ -62,6 +70,9 @@ class Hand {
   std::shared_ptr<const BlendPoints> partner_;
   double blendWeight_ = 0;
   std::size_t step_ = 0;  // the points placed of the letter
+  // The join's correction, and the offset it is whole at (none: the letter joins nothing).
+  Point joinCorrection_;
+  std::optional<Point> joinOffset_;
   // The line's move of the letter at letterOriginX_ (NaN: none worked out for this line, scale
   // and canvas).
   double letterOriginX_ = std::numeric_limits<double>::quiet_NaN();

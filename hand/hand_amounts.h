@@ -70,6 +70,9 @@ inline constexpr double kLineDriftWavelength = 40;
 // A blend moves each point at most this share of the way to the same point of the other
 // variant.
 inline constexpr double kBlendShare = 0.5;
+// A letter joined to the one before is carried to the join by its whole correction at the join,
+// and by less and less of it up to this far from there.
+inline constexpr double kJoinReach = 6;
 }  // namespace bounds
 
 }  // namespace hand

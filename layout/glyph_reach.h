@@ -1,16 +1,27 @@
 #pragma once
 
+#include <optional>
+
 #include "core/parsed_glyph.h"
 
 namespace layout {
 
+// A point of a glyph, in glyph units.
+struct GlyphPoint {
+  double x = 0;
+  double y = 0;
+};
+
 // How far a glyph's X points reach, in glyph units: all the line layout makes of a glyph across
-// the line, known without placing it.
+// the line, known without placing it; and where its pen first goes down and last comes up, where
+// joined writing looks for letters that meet.
 struct GlyphReach {
   bool hasX = false;  // no X point: the glyph moves nothing across the line
   double lowestX = 0;
   double highestX = 0;
   double lastX = 0;
+  std::optional<GlyphPoint> entry;  // where the first stroke begins; none: it draws nothing
+  std::optional<GlyphPoint> exit;   // where the last stroke ends
 };
 
 GlyphReach reachOf(const core::ParsedGlyph& glyph);

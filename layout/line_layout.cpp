@@ -1,6 +1,7 @@
 #include "layout/line_layout.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/compare_values.h"
 
@@ -47,10 +48,19 @@ void LineLayout::yUpdated() {
 // The output draws the pen's moves on the preview (OutputLineBuilder).
 void LineLayout::travelTo() {
   if (handPending_ != 0) placeByHand();
+  atJoin_ = false;
 }
 
 void LineLayout::drawTo() {
   if (handPending_ != 0) placeByHand();
+  atJoin_ = std::exchange(entryJoins_, false);
+}
+
+void LineLayout::joinAt(double x, double y) {
+  if (!handVaries()) return;
+  hand_->joinStroke({x - x_, y - y_}, {reader_.currentX(), reader_.currentY()});
+  x_ = x;
+  y_ = y;
 }
 
 // The hand works on the canvas (the line's alignment shift included).
@@ -70,6 +80,16 @@ void LineLayout::placeByHand() {
 }
 
 namespace {
+
+// How near the exit of one letter and the entry of the next must lie, in glyph units, to meet: the
+// fonts' numbers have two decimals, and the joins of a script font are the same point.
+constexpr double kJoinTolerance = 0.1;
+
+bool lettersMeet(const GlyphReach& before, const GlyphReach& after) {
+  if (!before.exit || !before.hasX || !after.entry) return false;
+  return std::fabs(before.exit->x - (before.highestX + after.entry->x)) <= kJoinTolerance &&
+         std::fabs(before.exit->y - after.entry->y) <= kJoinTolerance;
+}
 
 // Words are separated by spaces, tabs and line breaks.
 bool isSeparator(int code) { return code == ' ' || code == '\t' || code == 10 || code == 13; }
@@ -104,8 +124,16 @@ void LineLayout::checkCharacter(std::string_view character) {
     listener_.canvasFull(*room);
   } else {
     acceptOnLine(code);
+    noteLetter(code);
     listener_.characterAccepted();
   }
+}
+
+void LineLayout::noteLetter(int code) {
+  entryJoins_ = joinedWriting_ && ahead_ != nullptr && !skip_ && lastLetter_ != kNoCharacter &&
+                settings_.fontScale() > 0 &&
+                lettersMeet(ahead_->reachOf(lastLetter_), ahead_->reachOf(code));
+  lastLetter_ = skip_ ? kNoCharacter : code;
 }
 
 std::optional<bool> LineLayout::reachesRightEdge(double last, bool report) {
@@ -189,6 +217,8 @@ void LineLayout::newLine() {
   if (shaped) line_.last = line_.right;
   shift_ = 0;
   lineEmpty_ = true;
+  lastLetter_ = kNoCharacter;
+  entryJoins_ = false;
   if (hand_ != nullptr) hand_->startLine();
 }
 
@@ -200,6 +230,8 @@ void LineLayout::resetLayout() {
   shift_ = 0;
   previousCode_ = kNoCharacter;
   lineEmpty_ = true;
+  lastLetter_ = kNoCharacter;
+  entryJoins_ = false;
   listener_.outputCleared();
 }
 
@@ -210,6 +242,7 @@ void LineLayout::nextCanvas() {
   listener_.characterAccepted();
   newLine();
   acceptOnLine(previousCode_);
+  lastLetter_ = previousCode_;  // the letter that starts the canvas joins none before it
   listener_.outputCleared();
 }
 

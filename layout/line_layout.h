@@ -64,12 +64,27 @@ class LineLayout final : private core::GlyphReaderListener {
   void nextCanvas();
   void canvasHeightChanged(double height);
   // A text begins: its first word starts a word.
-  void textStarts() { previousCode_ = kNoCharacter; }
+  void textStarts() {
+    previousCode_ = kNoCharacter;
+    lastLetter_ = kNoCharacter;
+  }
   // The character just checked is not drawn: a space at which word wrap breaks the line.
   bool skipsCharacter() const { return skip_; }
   // The hand that moves every point placed while it varies (none: the points as the glyphs
   // give them).
   void setHand(hand::Hand* hand) { hand_ = hand; }
+
+  // Joined writing: where a letter's last stroke ends exactly where the first stroke of the
+  // letter after it on the line begins (in the font's own glyphs of the two characters), the
+  // output keeps the pen down between them. Off without a page.
+  void setJoinedWriting(bool on) { joinedWriting_ = on; }
+  bool joinedWriting() const { return joinedWriting_; }
+  // The pen has just gone down for the first stroke of a letter that meets the letter before.
+  bool atJoin() const { return atJoin_; }
+  // The stroke goes on from where the letter before left the pen, at (x, y): the hand carries
+  // the letter's start there, and the letter's points near it part of the way, so the join is
+  // one point. Without the hand the current point stays the letter's own.
+  void joinAt(double x, double y);
 
   // Why no character can go on a new canvas, naming the settings to change: a canvas height of
   // 16 or less fails the room test on every line, a canvas width of 0 or less leaves no point on
@@ -124,6 +139,8 @@ class LineLayout final : private core::GlyphReaderListener {
   bool cutsWord(LinePosition line, int code, std::size_t offset);
   static bool startsWord(int code, int previous);
   void acceptOnLine(int code);
+  // The character code accepted is the letter drawn next: whether it meets the letter before.
+  void noteLetter(int code);
   // The base of a canvas's top line before its first new line: below the top margin.
   double canvasTop();
   // The start of a new line: the left margin, and the indent after a line break of the text.
@@ -161,6 +178,11 @@ class LineLayout final : private core::GlyphReaderListener {
   bool skip_ = false;                // the character just checked is not drawn
   // The coordinates the command being read set, for the hand: 1 X, 2 Y.
   int handPending_ = 0;
+  // Joined writing.
+  bool joinedWriting_ = false;
+  int lastLetter_ = kNoCharacter;  // the character drawn last on the line, if any
+  bool entryJoins_ = false;        // the letter being drawn meets the one before
+  bool atJoin_ = false;            // the last command lowered the pen at the join
 };
 
 }  // namespace layout

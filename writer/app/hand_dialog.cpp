@@ -93,6 +93,13 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
   variantsBox_ = new QCheckBox(caption(HandKey::Variants), this);
   variantsBox_->setObjectName(QStringLiteral("variantsBox"));
   variantsBox_->setChecked(readHandChoice(texts).variants);
+  edit(HandKey::Joined)->hide();  // the check box stands for it
+  joinedBox_ = new QCheckBox(caption(HandKey::Joined), this);
+  joinedBox_->setObjectName(QStringLiteral("joinedBox"));
+  joinedBox_->setToolTip(
+      QStringLiteral("Перо не поднимается там, где буквы шрифта сходятся / The pen stays down "
+                     "where the font's letters meet"));
+  joinedBox_->setChecked(readHandChoice(texts).joined);
   strengthSlider_ = new QSlider(Qt::Horizontal, this);
   strengthSlider_->setObjectName(QStringLiteral("strengthSlider"));
   strengthSlider_->setRange(0, 100);
@@ -108,9 +115,10 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
   top->addWidget(strengthSlider_, 0, 1);
   top->addWidget(edit(HandKey::Strength), 0, 2);
   top->addWidget(variantsBox_, 1, 0, 1, 3);
-  top->addWidget(new QLabel(caption(HandKey::Seed), this), 2, 0);
-  top->addWidget(edit(HandKey::Seed), 2, 1);
-  top->addWidget(newSeedButton, 2, 2);
+  top->addWidget(joinedBox_, 2, 0, 1, 3);
+  top->addWidget(new QLabel(caption(HandKey::Seed), this), 3, 0);
+  top->addWidget(edit(HandKey::Seed), 3, 1);
+  top->addWidget(newSeedButton, 3, 2);
   auto* amounts = new QGridLayout;
   for (std::size_t i = kFirstAspectKey; i < kHandKeyCount; ++i) {
     const auto row = static_cast<int>((i - kFirstAspectKey) / 2);
@@ -153,6 +161,10 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
   });
   connect(variantsBox_, &QCheckBox::toggled, this, [this](bool on) {
     edit(HandKey::Variants)->setText(on ? QStringLiteral("1") : QStringLiteral("0"));
+    refresh();
+  });
+  connect(joinedBox_, &QCheckBox::toggled, this, [this](bool on) {
+    edit(HandKey::Joined)->setText(on ? QStringLiteral("1") : QStringLiteral("0"));
     refresh();
   });
   connect(newSeedButton, &QPushButton::clicked, this, [this] { newSeed(); });

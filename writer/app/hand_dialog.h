@@ -64,6 +64,7 @@ class HandDialog : public QDialog {
   std::array<QLineEdit*, kHandKeyCount> edits_{};
   QSlider* strengthSlider_ = nullptr;
   QCheckBox* variantsBox_ = nullptr;
+  QCheckBox* joinedBox_ = nullptr;
   HandSampleView* sample_ = nullptr;
   QLabel* problemLabel_ = nullptr;
   // The seed of the sample while the seed field is empty (each run takes a new one).

@@ -75,12 +75,14 @@ TEST_F(HandDialogTest, AValueThatCannotBeReadIsNamedAndNothingTypedIsLost) {
   EXPECT_FALSE(problem()->isVisible());
   EXPECT_EQ(child<QSlider>("strengthSlider")->value(), 60);
   child<QCheckBox>("variantsBox")->click();
+  child<QCheckBox>("joinedBox")->click();
   QSignalSpy applied(dialog.get(), &HandDialog::applied);
   dialog->accept();
   EXPECT_EQ(applied.count(), 1);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(setting("pocherk"), "0,6");
   EXPECT_EQ(setting("varianty"), "1");
+  EXPECT_EQ(setting("svyaz"), "1");
   EXPECT_TRUE(harness->writer->handChangesDrawing());
 }
 

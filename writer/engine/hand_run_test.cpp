@@ -179,7 +179,7 @@ TEST(HandRun, TheSeedDecidesTheRun) {
 // The window's pace, the batch's and the plain way of reading commands draw the same.
 TEST(HandRun, EveryPaceAndWayDrawsTheSameBytes) {
   const std::string text = "abcdabcd\r\ncccbbb aaa dd";
-  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=12\r\n";
+  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=12\r\nsvyaz=1\r\n";
   const Output paced = run(hand, text, 300, 400);
   EXPECT_EQ(run(hand, text, 300, 400, CommandEvaluation::Textual).file, paced.file);
   const Output whole =

@@ -30,7 +30,7 @@ void Writer::start(folders::MissingSettings missing) {
   p.env.view.saveButtonVisibilityChanged(p.autoSaveFlag != 0);
   p.svg.load();
   p.handSettings.load();
-  p.runHand.settingsChanged();
+  p.handSettingsChanged();
   p.env.view.alsoSvgLoaded(p.svg.enabled());
   p.speed.load();
   editSpeed(p.speed.pace(), false);
@@ -155,6 +155,7 @@ std::string Writer::whatClosingLoses() const {
 bool Writer::saveBeforeClosing() {
   runLoop_->stopRun();
   runLoop_->saveAfterGlyph = false;
+  runLoop_->builder.releaseHeldLines();
   return runLoop_->output.unsavedCount() == 0 || runLoop_->files.saveOutput();
 }
 
@@ -164,7 +165,7 @@ const std::u32string& Writer::outsideCodePage() const { return runLoop_->walker.
 
 std::string Writer::editHand(const HandTexts& texts) {
   std::string problem = runLoop_->handSettings.edit(texts);
-  if (problem.empty()) runLoop_->runHand.settingsChanged();
+  if (problem.empty()) runLoop_->handSettingsChanged();
   return problem;
 }
 void Writer::overrideSeed(std::uint64_t seed) { runLoop_->runHand.overrideSeed(seed); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/compare_values.h"
 #include "core/fill_template.h"
@@ -54,14 +55,16 @@ inline char* copyPiece(char* out, std::string_view piece) {
 constexpr std::string_view kRaisePen = "G0 Z4";
 constexpr std::string_view kTravelHere = "G0 X Y Z4";  // X and Y take the current point
 constexpr std::string_view kLowerPen = "G1 Z0";
+constexpr std::string_view kDrawHere = "G1 X Y";  // X and Y take the current point
 
 // The same forms parsed once.
 struct ParsedForms {
   core::ParsedGlyph glyph{std::string(kRaisePen) + "|" + std::string(kTravelHere) + "|" +
-                          std::string(kLowerPen) + "|"};
+                          std::string(kLowerPen) + "|" + std::string(kDrawHere) + "|"};
   const core::ParsedCommand& raisePen = glyph.commands()[0];
   const core::ParsedCommand& travelHere = glyph.commands()[1];
   const core::ParsedCommand& lowerPen = glyph.commands()[2];
+  const core::ParsedCommand& drawHere = glyph.commands()[3];
 };
 const ParsedForms& parsedForms() {
   static const ParsedForms kForms;
@@ -95,6 +98,7 @@ bool OutputLineBuilder::valuesAreOnCanvas(const core::Value& width, const core::
 void OutputLineBuilder::addCommand(std::string_view command) {
   const auto fields = core::splitFields(command, ' ', 0, 5);
   if (!fields) return;
+  if (layout_.joinedWriting() && joinsStrokes(false)) return;
   if (!pointIsOnCanvas()) {
     // The pen goes up where it is, so no later move starts with the pen down.
     if (machinePen_ == core::PenState::Lowered) appendLine(kRaisePen);
@@ -126,6 +130,7 @@ void OutputLineBuilder::drawOnPreview(bool penDown) {
 // The same steps as for the text, with the masks' answers worked out once.
 void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
   if (!command.hasFields) return;
+  if (layout_.joinedWriting() && joinsStrokes(true)) return;
   if (!pointIsOnCanvas()) {
     if (machinePen_ == core::PenState::Lowered) appendLine(parsedForms().raisePen);
     return;
@@ -142,8 +147,56 @@ void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
   drawOnPreview(glyphPenDown);
 }
 
+bool OutputLineBuilder::joinsStrokes(bool parsed) {
+  const core::PenState before = std::exchange(glyphPen_, layout_.penState());
+  const double fromX = std::exchange(penX_, layout_.realX());
+  const double fromY = std::exchange(penY_, layout_.realY());
+  if (target_ != &held_) {
+    // A stroke drawn on the paper ends: its exit is the point it reached.
+    if (before == core::PenState::Lowered && glyphPen_ == core::PenState::Raised &&
+        machinePen_ == core::PenState::Lowered) {
+      exitX_ = fromX;
+      exitY_ = fromY;
+      penWrittenAtExit_ = penWritten_;
+      target_ = &held_;
+    }
+    return false;
+  }
+  if (glyphPen_ == core::PenState::Raised) return false;  // the pen is carried on: held too
+  if (!layout_.atJoin() || !pointIsOnCanvas()) {
+    releaseHeldLines();
+    return false;
+  }
+  held_.clear();
+  target_ = &output_;
+  machinePen_ = core::PenState::Lowered;
+  penWritten_ = penWrittenAtExit_;
+  layout_.joinAt(exitX_, exitY_);
+  penX_ = layout_.realX();
+  penY_ = layout_.realY();
+  if (preview_.showsStrokes()) preview_.moveTo(exitX_, exitY_);
+  if (penX_ != exitX_ || penY_ != exitY_) {
+    // Without the hand the letters meet within the tolerance: the pen draws the rest.
+    if (parsed) {
+      appendLine(parsedForms().drawHere);
+    } else {
+      appendLine(kDrawHere);
+    }
+    drawOnPreview(true);
+  }
+  return true;
+}
+
+void OutputLineBuilder::releaseHeldLines() {
+  if (target_ != &held_) return;
+  target_ = &output_;
+  const std::vector<PlotStep> steps = held_.unsavedSteps();
+  for (std::size_t i = 0; i < steps.size(); ++i) output_.append(held_.line(i), steps[i]);
+  held_.clear();
+}
+
 void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {
-  output_.appendWritten([&](core::TextBuffer& text, PlotStep& step) {
+  target_->appendWritten([&](core::TextBuffer& text, PlotStep& step) {
     char* out = text.room(longestLine(command));
     bool lowers = false;
     bool raises = false;
@@ -237,7 +290,7 @@ void OutputLineBuilder::appendLine(const std::vector<std::string>& fields) {
     }
   }
   notePenChange(lowers, raises, step);
-  output_.append(line, step);
+  target_->append(line, step);
 }
 
 }  // namespace writer

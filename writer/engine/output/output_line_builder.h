@@ -22,9 +22,12 @@ namespace writer {
 // the canvas give no line, and the machine never moves with its pen down except along a stroke
 // on the canvas: where a dropped point would leave the pen down, the pen goes up where it is,
 // and a stroke that comes back onto the canvas is entered with a travel and a pen-down line.
+// With joined writing, the lines that lift the pen at the end of a stroke and carry it on are
+// held until the pen goes down again: where it goes down at a join of two letters they are left
+// out with the pen-down line, and the stroke goes on.
 class OutputLineBuilder {
  public:
-  OutputLineBuilder(const layout::LineLayout& layout, layout::LayoutSettings& settings,
+  OutputLineBuilder(layout::LineLayout& layout, layout::LayoutSettings& settings,
                     const PenCodes& penCodes, layout::PreviewCanvas& preview, OutputList& output)
       : layout_(layout),
         settings_(settings),
@@ -43,7 +46,12 @@ class OutputLineBuilder {
   void startNewProgram() {
     machinePen_ = core::PenState::Raised;
     penWritten_ = false;
+    held_.clear();
+    target_ = &output_;
   }
+  // The held lines go to the output list, as they would have without joined writing: before
+  // the list is saved, and at the end of a text.
+  void releaseHeldLines();
   // Whether a line written since the last call draws left of X 0, which the canvas test lets
   // through (the point is on the paper only when the paper reaches there).
   bool takeInkLeftOfCanvas() { return std::exchange(inkLeftOfCanvas_, false); }
@@ -67,9 +75,13 @@ class OutputLineBuilder {
   void notePenChange(bool lowers, bool raises, PlotStep& step);
   // The pen moves to the current point on the preview, drawing when it is down.
   void drawOnPreview(bool penDown);
+  // Joined writing, before a command is written: starts holding the lines at the end of a
+  // stroke; at the pen-down after them, joins the strokes (true: the command is done) or
+  // releases the lines.
+  bool joinsStrokes(bool parsed);
 
   // Constant after construction.
-  const layout::LineLayout& layout_;
+  layout::LineLayout& layout_;
   layout::LayoutSettings& settings_;
   const PenCodes& penCodes_;
   layout::PreviewCanvas& preview_;
@@ -81,6 +93,17 @@ class OutputLineBuilder {
   bool penWritten_ = false;
   core::RealTextCache numberTexts_;
   bool inkLeftOfCanvas_ = false;
+  // Joined writing: the lines held since a stroke ended, and where it ended; new lines go to
+  // target_, the held lines while there are any.
+  WriterView unseen_;
+  OutputList held_{unseen_};
+  OutputList* target_ = &output_;
+  core::PenState glyphPen_ = core::PenState::Raised;  // the glyph's pen before the command
+  double penX_ = 0;                                   // the current point before the command
+  double penY_ = 0;
+  double exitX_ = 0;
+  double exitY_ = 0;
+  bool penWrittenAtExit_ = false;
 };
 
 }  // namespace writer

@@ -113,7 +113,7 @@ struct RunLoop : layout::FormulaReporter,
       env.view.inkLeftOfCanvasChanged(inkLeft);
     }
     if (!page.freshCanvas()) return true;
-    if (output.unsavedCount() > 0 && !files.saveOutput()) return false;
+    if (output.unsavedCount() > 0 && !saveOutput()) return false;
     eraseRequested();
     return true;
   }
@@ -123,12 +123,22 @@ struct RunLoop : layout::FormulaReporter,
     if (runHand.changesDrawing()) env.view.handSeedUsed(seed);
   }
   bool characterInProgress() const { return font.isWalking() || nextCanvasTimer->isActive(); }
+  // The output list's unsaved lines to their file, the lines joined writing holds with them.
+  bool saveOutput() {
+    builder.releaseHeldLines();
+    return files.saveOutput();
+  }
+  // The hand's settings were read or changed: they hold from the next letter on.
+  void handSettingsChanged() {
+    runHand.settingsChanged();
+    layout.setJoinedWriting(handSettings.choice().joined);
+  }
   // The Save button likewise: a glyph being walked is finished first, so no file ends inside it.
   void saveRequested() {
     if (font.isWalking()) {
       saveAfterGlyph = true;
     } else {
-      files.saveOutput();
+      saveOutput();
     }
   }
   void stopRun() {
@@ -194,11 +204,12 @@ struct RunLoop : layout::FormulaReporter,
     layout.checkCharacter(character);
   }
   void textEnded() override {
+    builder.releaseHeldLines();  // the next text's first letter joins none of this one
     stopRun();
     runFromQueue = false;
     walker.clearText();
     keepsText = false;
-    if (autoSaveFlag == 0) files.saveOutput();
+    if (autoSaveFlag == 0) saveOutput();
     if (queue.length() > 0) queue.advance();
   }
   void textEdited(const std::string& text) override { font.checkFontSelected(text); }
@@ -225,7 +236,7 @@ struct RunLoop : layout::FormulaReporter,
     }
     // A canvas that could not be saved stays: the next canvas would empty the output list. The
     // run stops, and Start asks again for the same character (the batch ends there).
-    if (!files.saveOutput()) {
+    if (!saveOutput()) {
       canvasUnsaved = true;
       stopRun();
       return;
@@ -262,7 +273,7 @@ struct RunLoop : layout::FormulaReporter,
     if (builder.takeInkLeftOfCanvas()) noteInkLeftOfCanvas();
     if (saveAfterGlyph) {
       saveAfterGlyph = false;
-      files.saveOutput();
+      saveOutput();
     }
     if (runState == RunState::Running) walker.step();
   }

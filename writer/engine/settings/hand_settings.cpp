@@ -17,6 +17,7 @@ constexpr std::array<KeyInfo, kHandKeyCount> kKeys{{
     {"pocherk", "Почерк", "Hand strength"},
     {"varianty", "Варианты букв", "Letter variants"},
     {"zerno", "Зерно", "Seed"},
+    {"svyaz", "Связное письмо", "Joined writing"},
     {"pocherk-razmer", "Размер", "Size"},
     {"pocherk-naklon", "Наклон", "Slant"},
     {"pocherk-povorot", "Поворот", "Rotation"},
@@ -76,6 +77,7 @@ std::string handValueProblem(HandKey key, std::string_view text) {
   const std::string english = std::string(info.english) + " (" + info.key + "): " + shown;
   switch (key) {
     case HandKey::Variants:
+    case HandKey::Joined:
       if (trimmed(text) == "0" || trimmed(text) == "1") return {};
       return russian + " — нужно 1 (да) или 0 (нет).\r\n" + english +
              " is neither 1 (on) nor 0 (off).";
@@ -104,6 +106,7 @@ HandChoice readHandChoice(const HandTexts& texts) {
     choice.amounts.own[i] = amountOf(texts[kFirstAspectKey + i]);
   }
   choice.variants = trimmed(text(HandKey::Variants)) == "1";
+  choice.joined = trimmed(text(HandKey::Joined)) == "1";
   choice.seed = seedOf(text(HandKey::Seed));
   return choice;
 }
