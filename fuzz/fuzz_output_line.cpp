@@ -35,7 +35,7 @@ struct Quiet : layout::FormulaReporter,
                layout::LayoutListener,
                layout::PreviewPainter,
                writer::WriterView,
-               writer::WriterQuestions {
+               folders::ProblemReporter {
   void formulaFailed(const core::FormulaFailure&) override {}
   void settingTextChanged(layout::SettingField, const std::string&, std::size_t) override {}
   void canvasHeightChanged(double) override {}
@@ -46,10 +46,6 @@ struct Quiet : layout::FormulaReporter,
   void drawSegment(layout::Pixel, layout::Pixel) override {}
   void fillBackground() override {}
   void requestRepaint() override {}
-  bool confirmNextCanvas(const std::string&, const std::string&) override { return true; }
-  void warnFontNotSelected(const std::string&, const std::string&) override {}
-  void showFormulaFailure(const std::string&) override {}
-  void showRefusal(const std::string&, const std::string&) override {}
   void reportProblem(const std::string&) override {}
 };
 
