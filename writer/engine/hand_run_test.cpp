@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "writer/engine/hand_sample.h"
+#include "writer/engine/text/line_breaks.h"
 #include "writer/engine/writer_harness.h"
 
 namespace writer {
@@ -186,6 +187,31 @@ TEST(HandRun, EveryPaceAndWayDrawsTheSameBytes) {
       run(hand, text, 300, 400, CommandEvaluation::Parsed, GlyphPace::WholeGlyphAtOnce);
   EXPECT_EQ(whole.file, paced.file);
   EXPECT_EQ(whole.segments, paced.segments);
+}
+
+// A text typed into the window has CR LF line breaks; a file given to the batch keeps its own
+// (LF on Linux, CR LF, or a lone CR). Both draw the same letters the same way.
+TEST(HandRun, TheWindowAndTheBatchDrawTheSameWhateverTheLineBreaks) {
+  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=7\r\nsvyaz=1\r\n";
+  const auto files = [&](bool typed, const std::string& text) {
+    WriterHarness harness(settings(hand, 300, 400), variantFont());
+    harness.start();
+    if (typed) {
+      harness.writer->editText(withCrLfBreaks(withLineFeeds(text)));
+    } else {
+      harness.writer->loadText(text);
+    }
+    harness.writer->toggleRunState();
+    harness.clock.runUntilIdle(10'000'000);
+    return harness.file("1.nc");
+  };
+  for (const char* breaks : {"\n", "\r\n", "\r"}) {
+    const std::string text =
+        std::string("ab") + breaks + "cd" + breaks + breaks + "abcd ccbb" + breaks;
+    const std::string typed = files(true, text);
+    EXPECT_NE(typed, "<missing>");
+    EXPECT_EQ(files(false, text), typed) << ::testing::PrintToString(text);
+  }
 }
 
 // On canvases of one line (base 0 and 5) and near the right edge every point the writer would

@@ -246,8 +246,8 @@ struct RunLoop : layout::FormulaReporter,
   void characterAccepted() override {
     const int code = currentCharacter.empty() ? 0 : static_cast<unsigned char>(currentCharacter[0]);
     // A character the layout skips has no glyph to walk: its walk ends at once.
-    font.selectGlyph(layout.skipsCharacter() ? -1
-                                             : runHand.beginCharacter(code, walker.position()));
+    font.selectGlyph(
+        layout.skipsCharacter() ? -1 : runHand.beginCharacter(code, walker.letterPosition()));
     font.startWalk();
     if (code == 10) layout.newLine();
   }

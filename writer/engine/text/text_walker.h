@@ -33,7 +33,10 @@ class TextWalker {
 
   // Delivers the next character of the walk text, or the end of the text.
   void step();
-  void resetPosition() { position_ = 0; }
+  void resetPosition() {
+    position_ = 0;
+    pairedBreaks_ = 0;
+  }
   // The file's text (its bytes up to the first NUL, UTF-8 converted) becomes the content once
   // the reader has it, which may be after this call returns; then done, when given, learns
   // whether it was loaded. A path that is not a readable file changes nothing.
@@ -52,6 +55,9 @@ class TextWalker {
   // Hands the content to read in pieces of a few megabytes, letting each go after it is read.
   void forEachPiece(const std::function<void(std::string_view piece)>& read) const;
   std::int64_t position() const { return position_; }
+  // The position with every CR LF before it counted as one character: the same for a text
+  // whose lines end in LF, in CR or in CR LF, which the hand numbers its letters by.
+  std::int64_t letterPosition() const { return position_ - pairedBreaks_; }
   // The length of the walk text: every break (CR LF, or a lone CR) walked as CR LF, a single
   // final break dropped.
   std::size_t walkLength() const { return cursor_.length(); }
@@ -66,6 +72,8 @@ class TextWalker {
   TextWalkerListener& listener_;
   std::unique_ptr<TextBytes> content_ = std::make_unique<StringTextBytes>(std::string());
   std::int64_t position_ = 0;
+  std::int64_t pairedBreaks_ = 0;  // the LFs up to position_ that follow a CR
+  char previous_ = 0;              // the character at position_ - 1 (0 at the start)
   WalkCursor cursor_;
   // The walk text after position aheadFrom_, as far as it has been read ahead (none: -1).
   std::string ahead_;
