@@ -2,8 +2,9 @@
 # empty "G-c" and "dat", and a "pysk.ini" with the writer's initial settings only when there is
 # none yet, so the settings a user has changed survive a rebuild. The pen codes, header and footer
 # are those of the Z-axis pen for LinuxCNC (the first machine preset of the writer): the header
-# sets the feed rate that a controller needs before the first pen-down move. Joined writing is on:
-# letters that meet are written without lifting the pen.
+# sets the feed rate that a controller needs before the first pen-down move. Joined writing and
+# smooth curves are on: letters that meet are written without lifting the pen, and strokes are
+# drawn as smooth curves through the fonts' points.
 if(NOT PROGRAM_FOLDER)
   message(FATAL_ERROR "PROGRAM_FOLDER is not set")
 endif()
@@ -23,7 +24,7 @@ string(CONCAT initial_settings
     "header=G17 G21 G40 G49 G54 G80 G90 G94 F1000\\nG0 Z4\r\n"
     "footer=M2\r\n"
     "flag avto sohr=0\r\n"
-    "svyaz=1\r\n")
+    "svyaz=1\r\ngladko=1\r\n")
 
 # Written beside the target and renamed over it, so an interrupted build leaves no half file.
 function(write_settings path)

@@ -28,7 +28,7 @@ function(expect_settings text)
     message(FATAL_ERROR "${file} is not as expected:\n${shown}")
   endif()
 endfunction()
-set(initial "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nheader=G17 G21 G40 G49 G54 G80 G90 G94 F1000\\nG0 Z4\r\nfooter=M2\r\nflag avto sohr=0\r\nsvyaz=1\r\n")
+set(initial "[params]\r\nsh=1\r\nms-int=20\r\notstup=35\r\nx=300\r\ny=400\r\nkod-opus=Z1\r\nkod-pod=Z4\r\nheader=G17 G21 G40 G49 G54 G80 G90 G94 F1000\\nG0 Z4\r\nfooter=M2\r\nflag avto sohr=0\r\nsvyaz=1\r\ngladko=1\r\n")
 expect_settings("${initial}")
 
 file(WRITE "${SCRATCH}/pysk.ini" "[params]\r\nsh=2\r\n")

@@ -100,6 +100,15 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
       QStringLiteral("Перо не поднимается там, где буквы шрифта сходятся / The pen stays down "
                      "where the font's letters meet"));
   joinedBox_->setChecked(readHandChoice(texts).joined);
+  edit(HandKey::Smooth)->hide();  // the check box stands for it
+  smoothBox_ = new QCheckBox(caption(HandKey::Smooth), this);
+  smoothBox_->setObjectName(QStringLiteral("smoothBox"));
+  smoothBox_->setToolTip(
+      QStringLiteral("Штрихи рисуются плавными кривыми через точки шрифта / Strokes are drawn as "
+                     "smooth curves through the font's points"));
+  smoothBox_->setChecked(readHandChoice(texts).smooth);
+  edit(HandKey::SmoothTolerance)->setPlaceholderText(QStringLiteral("0.05"));
+  edit(HandKey::SmoothTolerance)->setMaximumWidth(150);
   strengthSlider_ = new QSlider(Qt::Horizontal, this);
   strengthSlider_->setObjectName(QStringLiteral("strengthSlider"));
   strengthSlider_->setRange(0, 100);
@@ -116,9 +125,12 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
   top->addWidget(edit(HandKey::Strength), 0, 2);
   top->addWidget(variantsBox_, 1, 0, 1, 3);
   top->addWidget(joinedBox_, 2, 0, 1, 3);
-  top->addWidget(new QLabel(caption(HandKey::Seed), this), 3, 0);
-  top->addWidget(edit(HandKey::Seed), 3, 1);
-  top->addWidget(newSeedButton, 3, 2);
+  top->addWidget(smoothBox_, 3, 0);
+  top->addWidget(new QLabel(caption(HandKey::SmoothTolerance), this), 3, 1, Qt::AlignRight);
+  top->addWidget(edit(HandKey::SmoothTolerance), 3, 2);
+  top->addWidget(new QLabel(caption(HandKey::Seed), this), 4, 0);
+  top->addWidget(edit(HandKey::Seed), 4, 1);
+  top->addWidget(newSeedButton, 4, 2);
   auto* amounts = new QGridLayout;
   for (std::size_t i = kFirstAspectKey; i < kHandKeyCount; ++i) {
     const auto row = static_cast<int>((i - kFirstAspectKey) / 2);
@@ -165,6 +177,10 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
   });
   connect(joinedBox_, &QCheckBox::toggled, this, [this](bool on) {
     edit(HandKey::Joined)->setText(on ? QStringLiteral("1") : QStringLiteral("0"));
+    refresh();
+  });
+  connect(smoothBox_, &QCheckBox::toggled, this, [this](bool on) {
+    edit(HandKey::Smooth)->setText(on ? QStringLiteral("1") : QStringLiteral("0"));
     refresh();
   });
   connect(newSeedButton, &QPushButton::clicked, this, [this] { newSeed(); });

@@ -65,6 +65,7 @@ class HandDialog : public QDialog {
   QSlider* strengthSlider_ = nullptr;
   QCheckBox* variantsBox_ = nullptr;
   QCheckBox* joinedBox_ = nullptr;
+  QCheckBox* smoothBox_ = nullptr;
   HandSampleView* sample_ = nullptr;
   QLabel* problemLabel_ = nullptr;
   // The seed of the sample while the seed field is empty (each run takes a new one).

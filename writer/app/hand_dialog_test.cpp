@@ -76,6 +76,7 @@ TEST_F(HandDialogTest, AValueThatCannotBeReadIsNamedAndNothingTypedIsLost) {
   EXPECT_EQ(child<QSlider>("strengthSlider")->value(), 60);
   child<QCheckBox>("variantsBox")->click();
   child<QCheckBox>("joinedBox")->click();
+  child<QCheckBox>("smoothBox")->click();
   QSignalSpy applied(dialog.get(), &HandDialog::applied);
   dialog->accept();
   EXPECT_EQ(applied.count(), 1);
@@ -83,6 +84,7 @@ TEST_F(HandDialogTest, AValueThatCannotBeReadIsNamedAndNothingTypedIsLost) {
   EXPECT_EQ(setting("pocherk"), "0,6");
   EXPECT_EQ(setting("varianty"), "1");
   EXPECT_EQ(setting("svyaz"), "1");
+  EXPECT_EQ(setting("gladko"), "1");
   EXPECT_TRUE(harness->writer->handChangesDrawing());
 }
 

@@ -285,11 +285,31 @@ TEST(GcodeClient, TheShippedSettingsRunTheExample) {
     EXPECT_EQ(profile.read("params", key), value) << key;
   }
 
-  testing::WriterHarness h(shipped, readText(kFonts / "1.shom"));
+  // Smooth curves, which the shipped settings turn on, draw curves through the font's points:
+  // the model's straight strokes are checked with them off.
+  const std::string smoothOn = "gladko=1\r\n";
+  const std::size_t smooth = shipped.find(smoothOn);
+  ASSERT_NE(smooth, std::string::npos);
+  std::string straight = shipped;
+  straight.replace(smooth, smoothOn.size(), "gladko=0\r\n");
+  testing::WriterHarness h(straight, readText(kFonts / "1.shom"));
   const auto files = writeFiles(h, exampleText());
   expectMachineDrawsTheStrokes(files, folder.path(), PenAxis::Z,
                                strokesOnCanvas(exampleText(), defaultFont(), kInitialCanvas),
                                "the example");
+  // As shipped, the controller runs every file cleanly and never travels with the pen down.
+  testing::WriterHarness curved(shipped, readText(kFonts / "1.shom"));
+  const auto curvedFiles = writeFiles(curved, exampleText());
+  ASSERT_EQ(curvedFiles.size(), files.size());
+  for (std::size_t k = 0; k < curvedFiles.size(); ++k) {
+    const fs::path file = folder.path() / ("curved-" + std::to_string(k + 1) + ".nc");
+    ASSERT_TRUE(core::DiskFileSystem().writeFile(file, curvedFiles[k]));
+    const MachineRun run = runController(file, PenAxis::Z);
+    EXPECT_EQ(run.exitCode, 0) << "file " << k + 1;
+    EXPECT_EQ(run.errors, "") << "file " << k + 1;
+    EXPECT_EQ(run.rapidsPenDown, std::vector<std::string>{}) << "file " << k + 1;
+    EXPECT_GT(run.strokes.size(), 0u) << "file " << k + 1;
+  }
 }
 
 TEST(GcodeClient, EveryPresetKeepsThePenUpOffTheCanvas) {
@@ -361,7 +381,7 @@ TEST(GcodeClient, PauseAndResumeGiveTheSameFiles) {
 // With the hand and the letter variants on, every preset's files run through the controller
 // without a pen-down rapid and draw only on the canvas; pausing changes no byte.
 TEST(GcodeClient, TheHandKeepsThePenRulesAndPausesChangeNothing) {
-  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=3\r\n";
+  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=3\r\nsvyaz=1\r\ngladko=1\r\n";
   for (const MachinePreset& preset : machinePresets()) {
     testing::WriterHarness h(settingsFor(kCrowdedCanvas, preset) + hand,
                              readText(kFonts / "1.shom"));

@@ -99,7 +99,7 @@ std::string settings(Random& random) {
          "\r\nx=" + pick(random, kWidths) + "\r\ny=" + pick(random, kHeights) +
          "\r\nkod-opus=" + pick(random, kPenCodes) + "\r\nkod-pod=" + pick(random, kPenCodes) +
          "\r\nflag avto sohr=" + pick(random, kFlags) + "\r\nsvyaz=" + pick(random, kFlags) +
-         "\r\n";
+         "\r\ngladko=" + pick(random, kFlags) + "\r\n";
 }
 
 std::string text(Random& random) {

@@ -180,7 +180,7 @@ TEST(HandRun, TheSeedDecidesTheRun) {
 // The window's pace, the batch's and the plain way of reading commands draw the same.
 TEST(HandRun, EveryPaceAndWayDrawsTheSameBytes) {
   const std::string text = "abcdabcd\r\ncccbbb aaa dd";
-  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=12\r\nsvyaz=1\r\n";
+  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=12\r\nsvyaz=1\r\ngladko=1\r\n";
   const Output paced = run(hand, text, 300, 400);
   EXPECT_EQ(run(hand, text, 300, 400, CommandEvaluation::Textual).file, paced.file);
   const Output whole =
@@ -192,7 +192,7 @@ TEST(HandRun, EveryPaceAndWayDrawsTheSameBytes) {
 // A text typed into the window has CR LF line breaks; a file given to the batch keeps its own
 // (LF on Linux, CR LF, or a lone CR). Both draw the same letters the same way.
 TEST(HandRun, TheWindowAndTheBatchDrawTheSameWhateverTheLineBreaks) {
-  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=7\r\nsvyaz=1\r\n";
+  const std::string hand = "pocherk=1\r\nvarianty=1\r\nzerno=7\r\nsvyaz=1\r\ngladko=1\r\n";
   const auto files = [&](bool typed, const std::string& text) {
     WriterHarness harness(settings(hand, 300, 400), variantFont());
     harness.start();

@@ -134,9 +134,10 @@ TEST(JoinedWriting, NoFileEndsWithThePenDown) {
 }
 
 // With the hand, each letter is moved on its own; the join is carried along, so the word is one
-// stroke at every strength and no line between its first drop and last lift travels.
+// stroke at every strength, with smooth curves too, and no line between its first drop and last
+// lift travels.
 TEST(JoinedWriting, TheHandNeverOpensAJoin) {
-  for (const char* strength : {"0.3", "0.6", "1"}) {
+  for (const char* strength : {"0.3", "0.6", "1", "1\r\ngladko=1"}) {
     const std::string hand = std::string("pocherk=") + strength + "\r\nzerno=5\r\n";
     const Written varied = run(kJoined + hand, {"abababab"});
     ASSERT_EQ(varied.files.size(), 1u);

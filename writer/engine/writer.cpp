@@ -155,7 +155,7 @@ std::string Writer::whatClosingLoses() const {
 bool Writer::saveBeforeClosing() {
   runLoop_->stopRun();
   runLoop_->saveAfterGlyph = false;
-  runLoop_->builder.releaseHeldLines();
+  runLoop_->builder.releasePendingLines();
   return runLoop_->output.unsavedCount() == 0 || runLoop_->files.saveOutput();
 }
 

@@ -98,7 +98,9 @@ bool OutputLineBuilder::valuesAreOnCanvas(const core::Value& width, const core::
 void OutputLineBuilder::addCommand(std::string_view command) {
   const auto fields = core::splitFields(command, ' ', 0, 5);
   if (!fields) return;
-  if (layout_.joinedWriting() && joinsStrokes(false)) return;
+  const CurvePoint before = std::exchange(current_, {layout_.realX(), layout_.realY()});
+  if (layout_.joinedWriting() && joinsStrokes(false, before)) return;
+  if (smoothing_ && target_ == &output_ && smooths(command, before)) return;
   if (!pointIsOnCanvas()) {
     // The pen goes up where it is, so no later move starts with the pen down.
     if (machinePen_ == core::PenState::Lowered) appendLine(kRaisePen);
@@ -130,7 +132,9 @@ void OutputLineBuilder::drawOnPreview(bool penDown) {
 // The same steps as for the text, with the masks' answers worked out once.
 void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
   if (!command.hasFields) return;
-  if (layout_.joinedWriting() && joinsStrokes(true)) return;
+  const CurvePoint before = std::exchange(current_, {layout_.realX(), layout_.realY()});
+  if (layout_.joinedWriting() && joinsStrokes(true, before)) return;
+  if (smoothing_ && target_ == &output_ && smooths(command.text, before)) return;
   if (!pointIsOnCanvas()) {
     if (machinePen_ == core::PenState::Lowered) appendLine(parsedForms().raisePen);
     return;
@@ -147,16 +151,14 @@ void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
   drawOnPreview(glyphPenDown);
 }
 
-bool OutputLineBuilder::joinsStrokes(bool parsed) {
-  const core::PenState before = std::exchange(glyphPen_, layout_.penState());
-  const double fromX = std::exchange(penX_, layout_.realX());
-  const double fromY = std::exchange(penY_, layout_.realY());
+bool OutputLineBuilder::joinsStrokes(bool parsed, CurvePoint before) {
+  const core::PenState glyphPenBefore = std::exchange(glyphPen_, layout_.penState());
   if (target_ != &held_) {
     // A stroke drawn on the paper ends: its exit is the point it reached.
-    if (before == core::PenState::Lowered && glyphPen_ == core::PenState::Raised &&
+    if (glyphPenBefore == core::PenState::Lowered && glyphPen_ == core::PenState::Raised &&
         machinePen_ == core::PenState::Lowered) {
-      exitX_ = fromX;
-      exitY_ = fromY;
+      exitX_ = before.x;
+      exitY_ = before.y;
       penWrittenAtExit_ = penWritten_;
       target_ = &held_;
     }
@@ -164,7 +166,7 @@ bool OutputLineBuilder::joinsStrokes(bool parsed) {
   }
   if (glyphPen_ == core::PenState::Raised) return false;  // the pen is carried on: held too
   if (!layout_.atJoin() || !pointIsOnCanvas()) {
-    releaseHeldLines();
+    releasePendingLines();
     return false;
   }
   held_.clear();
@@ -172,27 +174,98 @@ bool OutputLineBuilder::joinsStrokes(bool parsed) {
   machinePen_ = core::PenState::Lowered;
   penWritten_ = penWrittenAtExit_;
   layout_.joinAt(exitX_, exitY_);
-  penX_ = layout_.realX();
-  penY_ = layout_.realY();
+  current_ = {layout_.realX(), layout_.realY()};
   if (preview_.showsStrokes()) preview_.moveTo(exitX_, exitY_);
-  if (penX_ != exitX_ || penY_ != exitY_) {
-    // Without the hand the letters meet within the tolerance: the pen draws the rest.
-    if (parsed) {
-      appendLine(parsedForms().drawHere);
-    } else {
-      appendLine(kDrawHere);
-    }
+  if (current_.x == exitX_ && current_.y == exitY_) return true;
+  // Without the hand the letters meet within the tolerance: the pen draws the rest.
+  if (smoothing_ && smoother_.active()) {
+    smoother_.add(current_, curve_);
+    writeCurve();
+  } else if (parsed) {
+    appendLine(parsedForms().drawHere);
+    drawOnPreview(true);
+  } else {
+    appendLine(kDrawHere);
     drawOnPreview(true);
   }
   return true;
 }
 
-void OutputLineBuilder::releaseHeldLines() {
-  if (target_ != &held_) return;
+void OutputLineBuilder::releasePendingLines() {
+  const bool holding = target_ == &held_;
   target_ = &output_;
+  finishCurve();
+  if (!holding) return;
   const std::vector<PlotStep> steps = held_.unsavedSteps();
   for (std::size_t i = 0; i < steps.size(); ++i) output_.append(held_.line(i), steps[i]);
   held_.clear();
+}
+
+namespace {
+
+// "G1" and one or two plain coordinate words ("X12.5", "Y-3"): a move that draws and nothing
+// else, which a curve may replace.
+bool isPlainDrawingMove(std::string_view command) {
+  if (!command.starts_with("G1 ")) return false;
+  std::string_view rest = command.substr(3);
+  int words = 0;
+  while (true) {
+    const std::size_t space = rest.find(' ');
+    const std::string_view word = rest.substr(0, space);
+    if (word.size() < 2 || (word[0] != 'X' && word[0] != 'Y') ||
+        word.find_first_not_of("-.0123456789", 1) != std::string_view::npos || ++words > 2) {
+      return false;
+    }
+    if (space == std::string_view::npos) return true;
+    rest = rest.substr(space + 1);
+  }
+}
+
+}  // namespace
+
+bool OutputLineBuilder::smooths(std::string_view command, CurvePoint before) {
+  if (machinePen_ != core::PenState::Lowered || layout_.penState() != core::PenState::Lowered ||
+      !isPlainDrawingMove(command) || !pointIsOnCanvas()) {
+    finishCurve();
+    return false;
+  }
+  if (!smoother_.active()) smoother_.begin(before);
+  smoother_.add(current_, curve_);
+  writeCurve();
+  return true;
+}
+
+void OutputLineBuilder::finishCurve() {
+  if (!smoother_.active()) return;
+  smoother_.finish(curve_);
+  writeCurve();
+}
+
+void OutputLineBuilder::writeCurve() {
+  // A curve between two points on the canvas may bulge past its edge: held at the edge that the
+  // canvas test reads, as the hand holds its points, so no piece of it leaves the canvas.
+  const double width = settings_.canvasWidth().toReal();
+  const double height = settings_.canvasHeight().toReal();
+  for (CurvePoint point : curve_) {
+    if (!(point.x < width)) point.x = std::floor(std::nextafter(width, 0.0) * 1000) / 1000;
+    point.y = std::fmin(std::fmax(point.y, 0.0), height);
+    target_->appendWritten([&](core::TextBuffer& text, PlotStep& step) {
+      char* out = text.room(4 + 2 * (core::kLongestRealText + 2));
+      out = copyPiece(out, "G1  ");
+      *out++ = 'X';
+      out = numberTexts_.write(out, point.x);
+      *out++ = ' ';
+      *out++ = 'Y';
+      out = numberTexts_.write(out, point.y);
+      *out++ = ' ';
+      text.grownTo(out);
+      step.x = point.x;
+      step.y = point.y;
+    });
+    if (point.x < 0) inkLeftOfCanvas_ = true;
+    if (preview_.showsStrokes()) preview_.lineTo(point.x, point.y);
+  }
+  curve_.clear();
 }
 
 void OutputLineBuilder::appendLine(const core::ParsedCommand& command) {

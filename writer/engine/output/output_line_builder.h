@@ -11,6 +11,7 @@
 #include "layout/layout_settings.h"
 #include "layout/line_layout.h"
 #include "layout/preview_canvas.h"
+#include "writer/engine/output/curve_smoother.h"
 #include "writer/engine/output/output_list.h"
 #include "writer/engine/output/plot_step.h"
 #include "writer/engine/settings/pen_codes.h"
@@ -24,7 +25,8 @@ namespace writer {
 // and a stroke that comes back onto the canvas is entered with a travel and a pen-down line.
 // With joined writing, the lines that lift the pen at the end of a stroke and carry it on are
 // held until the pen goes down again: where it goes down at a join of two letters they are left
-// out with the pen-down line, and the stroke goes on.
+// out with the pen-down line, and the stroke goes on. With smooth curves, the plain drawing moves
+// of a stroke ("G1 X.. Y..") are written as a smooth curve through their points.
 class OutputLineBuilder {
  public:
   OutputLineBuilder(layout::LineLayout& layout, layout::LayoutSettings& settings,
@@ -48,10 +50,17 @@ class OutputLineBuilder {
     penWritten_ = false;
     held_.clear();
     target_ = &output_;
+    smoother_.abandon();
   }
-  // The held lines go to the output list, as they would have without joined writing: before
-  // the list is saved, and at the end of a text.
-  void releaseHeldLines();
+  // Smooth curves with the given tolerance (canvas units), or none.
+  void setSmoothing(bool on, double tolerance) {
+    smoothing_ = on;
+    smoother_ = CurveSmoother(tolerance);
+  }
+  // The rest of the curve being drawn and the held lines go to the output list, as they would
+  // have without joined writing and smooth curves: before the list is saved, and at the end of a
+  // text.
+  void releasePendingLines();
   // Whether a line written since the last call draws left of X 0, which the canvas test lets
   // through (the point is on the paper only when the paper reaches there).
   bool takeInkLeftOfCanvas() { return std::exchange(inkLeftOfCanvas_, false); }
@@ -78,7 +87,14 @@ class OutputLineBuilder {
   // Joined writing, before a command is written: starts holding the lines at the end of a
   // stroke; at the pen-down after them, joins the strokes (true: the command is done) or
   // releases the lines.
-  bool joinsStrokes(bool parsed);
+  bool joinsStrokes(bool parsed, CurvePoint before);
+  // Smooth curves: takes a plain drawing move of the stroke into the curve (true), or ends the
+  // curve before any other command.
+  bool smooths(std::string_view command, CurvePoint before);
+  // The rest of the curve, to its last point.
+  void finishCurve();
+  // Writes the curve's points as drawing moves and draws them on the preview.
+  void writeCurve();
 
   // Constant after construction.
   layout::LineLayout& layout_;
@@ -99,11 +115,14 @@ class OutputLineBuilder {
   OutputList held_{unseen_};
   OutputList* target_ = &output_;
   core::PenState glyphPen_ = core::PenState::Raised;  // the glyph's pen before the command
-  double penX_ = 0;                                   // the current point before the command
-  double penY_ = 0;
+  CurvePoint current_;  // the layout's point after the command (before it, while it is read)
   double exitX_ = 0;
   double exitY_ = 0;
   bool penWrittenAtExit_ = false;
+  // Smooth curves.
+  bool smoothing_ = false;
+  CurveSmoother smoother_{0};
+  std::vector<CurvePoint> curve_;  // the points of the curve to write next
 };
 
 }  // namespace writer

@@ -123,15 +123,17 @@ struct RunLoop : layout::FormulaReporter,
     if (runHand.changesDrawing()) env.view.handSeedUsed(seed);
   }
   bool characterInProgress() const { return font.isWalking() || nextCanvasTimer->isActive(); }
-  // The output list's unsaved lines to their file, the lines joined writing holds with them.
+  // The output list's unsaved lines to their file, with the lines joined writing and smooth
+  // curves hold back.
   bool saveOutput() {
-    builder.releaseHeldLines();
+    builder.releasePendingLines();
     return files.saveOutput();
   }
   // The hand's settings were read or changed: they hold from the next letter on.
   void handSettingsChanged() {
     runHand.settingsChanged();
     layout.setJoinedWriting(handSettings.choice().joined);
+    builder.setSmoothing(handSettings.choice().smooth, handSettings.choice().smoothTolerance);
   }
   // The Save button likewise: a glyph being walked is finished first, so no file ends inside it.
   void saveRequested() {
@@ -204,7 +206,7 @@ struct RunLoop : layout::FormulaReporter,
     layout.checkCharacter(character);
   }
   void textEnded() override {
-    builder.releaseHeldLines();  // the next text's first letter joins none of this one
+    builder.releasePendingLines();  // the next text's first letter joins none of this one
     stopRun();
     runFromQueue = false;
     walker.clearText();

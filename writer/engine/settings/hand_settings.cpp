@@ -18,6 +18,8 @@ constexpr std::array<KeyInfo, kHandKeyCount> kKeys{{
     {"varianty", "Варианты букв", "Letter variants"},
     {"zerno", "Зерно", "Seed"},
     {"svyaz", "Связное письмо", "Joined writing"},
+    {"gladko", "Плавные линии", "Smooth curves"},
+    {"gladko-dopusk", "Допуск кривых", "Curve tolerance"},
     {"pocherk-razmer", "Размер", "Size"},
     {"pocherk-naklon", "Наклон", "Slant"},
     {"pocherk-povorot", "Поворот", "Rotation"},
@@ -78,6 +80,7 @@ std::string handValueProblem(HandKey key, std::string_view text) {
   switch (key) {
     case HandKey::Variants:
     case HandKey::Joined:
+    case HandKey::Smooth:
       if (trimmed(text) == "0" || trimmed(text) == "1") return {};
       return russian + " — нужно 1 (да) или 0 (нет).\r\n" + english +
              " is neither 1 (on) nor 0 (off).";
@@ -86,6 +89,10 @@ std::string handValueProblem(HandKey key, std::string_view text) {
       return russian + " — нужно целое число от 0 до 4294967295 или пусто (новое зерно).\r\n" +
              english +
              " is not a whole number from 0 to 4294967295; empty means a new seed for every run.";
+    case HandKey::SmoothTolerance:
+      if (amountOf(text)) return {};
+      return russian + " — нужно число от 0 до 1 в единицах холста (0 или пусто: 0,05).\r\n" +
+             english + " is not a number from 0 to 1 in canvas units (0 or empty: 0.05).";
     default:
       if (amountOf(text)) return {};
       return russian + " — нужно число от 0 до 1.\r\n" + english +
@@ -107,6 +114,9 @@ HandChoice readHandChoice(const HandTexts& texts) {
   }
   choice.variants = trimmed(text(HandKey::Variants)) == "1";
   choice.joined = trimmed(text(HandKey::Joined)) == "1";
+  choice.smooth = trimmed(text(HandKey::Smooth)) == "1";
+  const double tolerance = amountOf(text(HandKey::SmoothTolerance)).value_or(0);
+  choice.smoothTolerance = tolerance > 0 ? tolerance : kDefaultSmoothTolerance;
   choice.seed = seedOf(text(HandKey::Seed));
   return choice;
 }
