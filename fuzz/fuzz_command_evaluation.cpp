@@ -59,7 +59,7 @@ std::string runOnce(const std::string& settings, const std::string& font, const 
 
 // The input: the settings, the text (at most 64 bytes) and a font file's bytes, separated by 0x1f.
 // Settings that begin with '~' turn the hand and the letter variants on, at full strength; a '+'
-// after it turns joined writing on.
+// after it turns joined writing and smooth curves on.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto parts = fuzz::pieces(fuzz::asText(data, size), 3);
   if (parts.size() < 3 || parts[1].size() > kMaxText || parts[2].size() > kMaxFont) return -1;
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (joined) parts[0].remove_prefix(1);
   const std::string settings = fuzz::settingsFile(parts[0], 8) +
                                (hand ? "pocherk=1\r\nvarianty=1\r\nzerno=7\r\n" : "") +
-                               (joined ? "svyaz=1\r\n" : "");
+                               (joined ? "svyaz=1\r\ngladko=1\r\n" : "");
   const std::string text(parts[1]);
   const std::string font(parts[2]);
   // The plain way at the window's pace against the batch's way: parsed, a whole glyph at a tick.
