@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -153,6 +154,47 @@ TEST(JoinedWriting, TheHandNeverOpensAJoin) {
     for (auto line = down + 1; line != up; ++line) EXPECT_EQ(line->rfind("G1  X", 0), 0u) << *line;
     // The hand still moves the letters: the stroke is not the plain one.
     EXPECT_NE(varied.files, run(kJoined, {"abababab"}).files) << strength;
+  }
+}
+
+// The preview draws what the files draw: every segment it draws is one of theirs, with joins
+// and smooth curves holding lines back (no stroke drawn from where a travel went).
+TEST(JoinedWriting, ThePreviewDrawsWhatTheFileDraws) {
+  const std::string large =
+      "[params]\r\nsh=5\r\nms-int=60\r\notstup=35\r\nx=300\r\ny=400\r\nkod-opus=Z1\r\n"
+      "kod-pod=Z4\r\nflag avto sohr=0\r\nsvyaz=1\r\n";
+  for (const std::string& more : {std::string(), std::string("gladko=1\r\npocherk=0.6\r\n")}) {
+    const Written written = run(large + more, {"abab ab\r\nbaba ca"});
+    ASSERT_EQ(written.files.size(), 1u);
+    // The file's pen-down segments, in pixels: one a unit, row 0 at the canvas's top (400).
+    std::vector<std::pair<double, double>> ends;
+    std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> drawnByFile;
+    double x = 0;
+    double y = 0;
+    bool down = false;
+    for (const std::string& line : linesOf(written.files[0])) {
+      const double fromX = x;
+      const double fromY = y;
+      if (const auto at = line.find(" X"); at != std::string::npos)
+        x = std::stod(line.substr(at + 2));
+      if (const auto at = line.find(" Y"); at != std::string::npos)
+        y = std::stod(line.substr(at + 2));
+      if (line.find("Z4") != std::string::npos) down = false;
+      if (line.find("Z1") != std::string::npos) down = true;
+      if (down) drawnByFile.push_back({{fromX, 400 - fromY}, {x, 400 - y}});
+    }
+    const auto near = [](layout::Pixel pixel, std::pair<double, double> point) {
+      return std::fabs(pixel.column - point.first) <= 1.5 &&
+             std::fabs(pixel.row - point.second) <= 1.5;
+    };
+    for (const auto& [from, to] : drawn(written)) {
+      const bool inFile = std::any_of(drawnByFile.begin(), drawnByFile.end(), [&](const auto& s) {
+        return (near(from, s.first) && near(to, s.second)) ||
+               (near(from, s.second) && near(to, s.first));
+      });
+      EXPECT_TRUE(inFile) << more << ": (" << from.column << "," << from.row << ")-(" << to.column
+                          << "," << to.row << ")";
+    }
   }
 }
 

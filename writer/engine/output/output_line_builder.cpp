@@ -120,6 +120,11 @@ void OutputLineBuilder::addCommand(std::string_view command) {
 }
 
 void OutputLineBuilder::drawOnPreview(bool penDown) {
+  if (target_ == &held_) {
+    // Held lines move the preview's pen when they are released.
+    heldPenMove_ = CurvePoint{layout_.realX(), layout_.realY()};
+    return;
+  }
   if (penDown && layout_.realX() < 0) inkLeftOfCanvas_ = true;
   if (!preview_.showsStrokes()) return;
   if (penDown) {
@@ -170,12 +175,13 @@ bool OutputLineBuilder::joinsStrokes(bool parsed, CurvePoint before) {
     return false;
   }
   held_.clear();
+  heldPenMove_.reset();
   target_ = &output_;
   machinePen_ = core::PenState::Lowered;
   penWritten_ = penWrittenAtExit_;
   layout_.joinAt(exitX_, exitY_);
   current_ = {layout_.realX(), layout_.realY()};
-  if (preview_.showsStrokes()) preview_.moveTo(exitX_, exitY_);
+  // The preview's pen stayed where the stroke's last written line left it.
   if (current_.x == exitX_ && current_.y == exitY_) return true;
   // Without the hand the letters meet within the tolerance: the pen draws the rest.
   if (smoothing_ && smoother_.active()) {
@@ -199,6 +205,8 @@ void OutputLineBuilder::releasePendingLines() {
   const std::vector<PlotStep> steps = held_.unsavedSteps();
   for (std::size_t i = 0; i < steps.size(); ++i) output_.append(held_.line(i), steps[i]);
   held_.clear();
+  if (heldPenMove_ && preview_.showsStrokes()) preview_.moveTo(heldPenMove_->x, heldPenMove_->y);
+  heldPenMove_.reset();
 }
 
 namespace {

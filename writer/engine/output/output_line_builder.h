@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,7 @@ class OutputLineBuilder {
     machinePen_ = core::PenState::Raised;
     penWritten_ = false;
     held_.clear();
+    heldPenMove_.reset();
     target_ = &output_;
     smoother_.abandon();
   }
@@ -119,6 +121,7 @@ class OutputLineBuilder {
   double exitX_ = 0;
   double exitY_ = 0;
   bool penWrittenAtExit_ = false;
+  std::optional<CurvePoint> heldPenMove_;  // where the held lines last moved the preview's pen
   // Smooth curves.
   bool smoothing_ = false;
   CurveSmoother smoother_{0};
