@@ -75,4 +75,16 @@ inline constexpr double kBlendShare = 0.5;
 inline constexpr double kJoinReach = 6;
 }  // namespace bounds
 
+// The farthest the hand moves a point up or down at the amounts, in glyph units: size, slant and
+// rotation (held together to the sum of their bounds, in Y as in X), baseline, wobble and the
+// line's rise and drift.
+inline double verticalReach(const HandAmounts& amounts) {
+  return amounts.amount(Aspect::Size) * bounds::kSize +
+         amounts.amount(Aspect::Slant) * bounds::kSlant +
+         amounts.amount(Aspect::Rotation) * bounds::kRotation +
+         amounts.amount(Aspect::Baseline) * bounds::kBaseline +
+         amounts.amount(Aspect::Wobble) * bounds::kWobble +
+         amounts.amount(Aspect::Line) * (bounds::kLineRise + bounds::kLineDrift);
+}
+
 }  // namespace hand

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "qtsupport/qt_text.h"
+#include "writer/app/fitting_interval_row.h"
 #include "writer/engine/hand_sample.h"
 #include "writer/engine/writer.h"
 
@@ -145,6 +146,7 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
   problemLabel_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
   problemLabel_->setWordWrap(true);
   problemLabel_->hide();
+  fitting_ = new FittingIntervalRow(writer, this);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
   auto* layout = new QVBoxLayout(this);
@@ -155,6 +157,7 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
       this));
   layout->addLayout(amounts);
   layout->addWidget(sample_);
+  layout->addWidget(fitting_);
   layout->addWidget(problemLabel_);
   layout->addWidget(buttons);
 
@@ -206,6 +209,9 @@ void HandDialog::refresh() {
   }
   problemLabel_->hide();
   const HandChoice choice = readHandChoice(typed);
+  // With the hand on, the lines want more room than the font alone.
+  fitting_->setVisible(choice.amounts.varies());
+  fitting_->showFor(choice.amounts);
   sample_->setSegments(
       drawHandSample(writer_.fontTable(), typed, choice.seed.value_or(sampleSeed_), kSampleText));
 }

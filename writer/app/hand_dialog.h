@@ -17,6 +17,7 @@ class QSlider;
 
 namespace writer {
 
+class FittingIntervalRow;
 class Writer;
 
 // The sample line of the Hand dialog: the segments a run draws on the writer's preview, in its
@@ -66,6 +67,7 @@ class HandDialog : public QDialog {
   QCheckBox* variantsBox_ = nullptr;
   QCheckBox* joinedBox_ = nullptr;
   QCheckBox* smoothBox_ = nullptr;
+  FittingIntervalRow* fitting_ = nullptr;
   HandSampleView* sample_ = nullptr;
   QLabel* problemLabel_ = nullptr;
   // The seed of the sample while the seed field is empty (each run takes a new one).

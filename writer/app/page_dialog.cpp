@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "qtsupport/qt_text.h"
+#include "writer/app/fitting_interval_row.h"
 #include "writer/engine/writer.h"
 
 namespace writer {
@@ -50,6 +51,9 @@ PageDialog::PageDialog(Writer& writer, QWidget* parent) : QDialog(parent), write
   problemLabel_->setWordWrap(true);
   problemLabel_->hide();
 
+  auto* fitting = new FittingIntervalRow(writer, this);
+  fitting->showFor(readHandChoice(writer.handTexts()).amounts);
+
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Перенос слов / Word wrap"), wrapBox_);
   form->addRow(QStringLiteral("Поле слева / Left margin"), leftEdit_);
@@ -66,6 +70,7 @@ PageDialog::PageDialog(Writer& writer, QWidget* parent) : QDialog(parent), write
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(note);
+  layout->addWidget(fitting);
   layout->addWidget(problemLabel_);
   layout->addWidget(buttons);
   setMinimumWidth(520);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include "writer/app/writer_dialog_test.h"
@@ -44,6 +45,22 @@ TEST_F(PageDialogTest, ShowsTheSettingsAndKeepsWhatOkSets) {
   EXPECT_EQ(setting("abzac"), "20");
   EXPECT_EQ(setting("novyi holst"), "1");
   EXPECT_EQ(harness->writer->pageTexts().top, "7.5");
+}
+
+// The harness's font draws its 'I' from 0 to 10 units: the lines never touch at an interval of 10
+// at font size 1, and of 10 + 2 x 5.184 with the hand at full strength.
+TEST_F(PageDialogTest, OffersTheLineIntervalThatFitsTheFontAndTheHand) {
+  open("pocherk=1\r\n");
+  EXPECT_TRUE(child<QLabel>("fittingIntervalLabel")
+                  ->text()
+                  .contains(QStringLiteral("font: 20.4 (now 20)")));
+  auto* set = child<QPushButton>("fittingIntervalButton");
+  ASSERT_TRUE(set->isEnabled());
+  set->click();
+  EXPECT_EQ(setting("ms-int"), "20.4");
+  EXPECT_EQ(harness->view.settingTexts[static_cast<int>(layout::SettingField::LineInterval)],
+            "20.4");
+  EXPECT_FALSE(set->isEnabled());
 }
 
 // A value that cannot be read or leaves no room is named in the dialog, which stays open with

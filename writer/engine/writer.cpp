@@ -1,6 +1,8 @@
 #include "writer/engine/writer.h"
 
 #include "core/font_name.h"
+#include "core/number_text.h"
+#include "layout/fitting_interval.h"
 #include "writer/engine/closing_loss.h"
 #include "writer/engine/run/run_loop.h"
 
@@ -93,6 +95,19 @@ void Writer::editText(std::string bytes) {
 
 void Writer::editSetting(layout::SettingField field, std::string text, std::size_t caret) {
   runLoop_->settings.edit(field, std::move(text), caret);
+}
+
+double Writer::fittingLineInterval(const hand::HandAmounts& amounts) const {
+  return layout::fittingLineInterval(runLoop_->font.table(), runLoop_->settings.fontScale(),
+                                     amounts);
+}
+
+void Writer::setLineInterval(double interval) {
+  const std::string text = core::formatReal(interval);
+  RunLoop& p = *runLoop_;
+  p.settings.edit(layout::SettingField::LineInterval, text, text.size());
+  const std::string& now = p.settings.text(layout::SettingField::LineInterval);
+  p.env.view.settingTextChanged(layout::SettingField::LineInterval, now, now.size());
 }
 
 void Writer::editPenDownCode(std::string text) { runLoop_->penCodes.setPenDown(std::move(text)); }

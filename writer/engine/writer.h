@@ -52,6 +52,10 @@ class Writer {
   void loadText(std::unique_ptr<TextBytes> text);  // a text already read and converted
   void editText(std::string bytes);                // the user changed the text area
   void editSetting(layout::SettingField field, std::string text, std::size_t caret);
+  // The line interval at which the lines of the loaded font at the font size never touch, with
+  // the hand at amounts (0 when the font places no point), and setting it as if typed.
+  double fittingLineInterval(const hand::HandAmounts& amounts) const;
+  void setLineInterval(double interval);
   void editPenDownCode(std::string text);
   void editPenUpCode(std::string text);
   // "Не повторять код пера / Omit a repeated pen code", kept in the settings file.
