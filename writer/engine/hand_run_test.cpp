@@ -18,6 +18,7 @@ namespace writer {
 namespace {
 
 using testing::fontText;
+using testing::linesOf;
 using testing::WriterHarness;
 
 // A letter of one stroke through the given points, ending with the travel to its advance.
@@ -71,17 +72,6 @@ Output run(const std::string& hand, const std::string& text, int width = 1000, i
   std::string files;
   for (const std::string& name : harness.view.written) files += harness.file(name);
   return {harness.file("1.nc"), files, harness.painter.segments, harness.view.seeds};
-}
-
-// The lines of a file.
-std::vector<std::string> linesOf(const std::string& file) {
-  std::vector<std::string> lines;
-  std::istringstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 double wordValue(const std::string& line, char letter) {

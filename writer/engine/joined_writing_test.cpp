@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 namespace writer {
 namespace {
 
+using testing::linesOf;
 using testing::WriterHarness;
 
 // 'a' ends at (6, 4), where 'b' begins once 'a' has advanced by 6, and 'b' ends at (6, 0), where
@@ -42,16 +42,6 @@ Written run(const std::string& settings, const std::vector<std::string>& texts) 
   for (const std::string& name : harness.view.written) result.files.push_back(harness.file(name));
   result.segments = harness.painter.segments;
   return result;
-}
-
-std::vector<std::string> linesOf(const std::string& file) {
-  std::vector<std::string> lines;
-  std::istringstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 // The initial settings' pen codes: Z1 lowers the pen, Z4 raises it.

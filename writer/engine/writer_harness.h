@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,17 @@ inline std::string fontText(const std::vector<std::pair<int, std::string>>& glyp
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
   return text;
+}
+
+// The lines of a file, without their CR LF.
+inline std::vector<std::string> linesOf(const std::string& file) {
+  std::vector<std::string> lines;
+  std::istringstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 // The glyph of 'I' from the worked example: a stroke from (2, 0) up to (2, 10).

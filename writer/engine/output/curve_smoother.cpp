@@ -9,11 +9,11 @@ namespace {
 
 constexpr double kDegrees = 180 / 3.14159265358979323846;
 
-CurvePoint operator-(CurvePoint a, CurvePoint b) { return {a.x - b.x, a.y - b.y}; }
-double lengthOf(CurvePoint v) { return std::hypot(v.x, v.y); }
+PlotPoint operator-(PlotPoint a, PlotPoint b) { return {a.x - b.x, a.y - b.y}; }
+double lengthOf(PlotPoint v) { return std::hypot(v.x, v.y); }
 
 // The angle between two directions, in degrees (0 for a direction of no length).
-double turnBetween(CurvePoint a, CurvePoint b) {
+double turnBetween(PlotPoint a, PlotPoint b) {
   const double lengths = lengthOf(a) * lengthOf(b);
   if (!(lengths > 0)) return 0;
   const double cosine = (a.x * b.x + a.y * b.y) / lengths;
@@ -21,16 +21,16 @@ double turnBetween(CurvePoint a, CurvePoint b) {
 }
 
 // How far point lies from the straight segment from a to b.
-double distanceFromSegment(CurvePoint point, CurvePoint a, CurvePoint b) {
-  const CurvePoint along = b - a;
+double distanceFromSegment(PlotPoint point, PlotPoint a, PlotPoint b) {
+  const PlotPoint along = b - a;
   const double squared = along.x * along.x + along.y * along.y;
   if (!(squared > 0)) return lengthOf(point - a);
   const double share = std::fmax(
       0.0, std::fmin(1.0, ((point.x - a.x) * along.x + (point.y - a.y) * along.y) / squared));
-  return lengthOf(point - CurvePoint{a.x + share * along.x, a.y + share * along.y});
+  return lengthOf(point - PlotPoint{a.x + share * along.x, a.y + share * along.y});
 }
 
-CurvePoint mix(CurvePoint a, CurvePoint b, double from, double to, double at) {
+PlotPoint mix(PlotPoint a, PlotPoint b, double from, double to, double at) {
   const double share = (at - from) / (to - from);
   return {a.x + share * (b.x - a.x), a.y + share * (b.y - a.y)};
 }
@@ -40,31 +40,31 @@ double thousandths(double value) { return core::nearestWhole(value * 1000) / 100
 // The centripetal Catmull-Rom segment from p1 to p2 (Barry and Goldman's pyramid), at parameter
 // t between t1 and t2.
 struct Segment {
-  CurvePoint p0, p1, p2, p3;
+  PlotPoint p0, p1, p2, p3;
   double t0 = 0, t1 = 0, t2 = 0, t3 = 0;
 
-  Segment(CurvePoint before, CurvePoint from, CurvePoint to, CurvePoint after)
+  Segment(PlotPoint before, PlotPoint from, PlotPoint to, PlotPoint after)
       : p0(before), p1(from), p2(to), p3(after) {
     t1 = t0 + std::sqrt(lengthOf(p1 - p0));
     t2 = t1 + std::sqrt(lengthOf(p2 - p1));
     t3 = t2 + std::sqrt(lengthOf(p3 - p2));
   }
 
-  CurvePoint at(double t) const {
-    const CurvePoint a1 = mix(p0, p1, t0, t1, t);
-    const CurvePoint a2 = mix(p1, p2, t1, t2, t);
-    const CurvePoint a3 = mix(p2, p3, t2, t3, t);
-    const CurvePoint b1 = mix(a1, a2, t0, t2, t);
-    const CurvePoint b2 = mix(a2, a3, t1, t3, t);
+  PlotPoint at(double t) const {
+    const PlotPoint a1 = mix(p0, p1, t0, t1, t);
+    const PlotPoint a2 = mix(p1, p2, t1, t2, t);
+    const PlotPoint a3 = mix(p2, p3, t2, t3, t);
+    const PlotPoint b1 = mix(a1, a2, t0, t2, t);
+    const PlotPoint b2 = mix(a2, a3, t1, t3, t);
     return mix(b1, b2, t1, t2, t);
   }
 };
 
 // Appends the ends of the pieces of the curve from t = from to t = to, each piece short enough.
-void subdivide(const Segment& segment, double from, CurvePoint start, double to, CurvePoint end,
-               double tolerance, int depth, std::vector<CurvePoint>& out) {
+void subdivide(const Segment& segment, double from, PlotPoint start, double to, PlotPoint end,
+               double tolerance, int depth, std::vector<PlotPoint>& out) {
   const double middle = (from + to) / 2;
-  const CurvePoint halfway = segment.at(middle);
+  const PlotPoint halfway = segment.at(middle);
   const bool flat = distanceFromSegment(halfway, start, end) <= tolerance &&
                     turnBetween(halfway - start, end - halfway) <= CurveSmoother::kLargestTurn / 2;
   if (flat || depth >= 12) {
@@ -78,12 +78,12 @@ void subdivide(const Segment& segment, double from, CurvePoint start, double to,
 
 }  // namespace
 
-void CurveSmoother::begin(CurvePoint start) {
+void CurveSmoother::begin(PlotPoint start) {
   points_[0] = start;
   count_ = 1;
 }
 
-void CurveSmoother::add(CurvePoint point, std::vector<CurvePoint>& out) {
+void CurveSmoother::add(PlotPoint point, std::vector<PlotPoint>& out) {
   if (count_ == 0) {
     begin(point);
     return;
@@ -103,25 +103,25 @@ void CurveSmoother::add(CurvePoint point, std::vector<CurvePoint>& out) {
   }
 }
 
-void CurveSmoother::finish(std::vector<CurvePoint>& out) {
+void CurveSmoother::finish(std::vector<PlotPoint>& out) {
   if (count_ == 2) {
     out.push_back(points_[1]);
   } else if (count_ >= 3) {
     // The last segment: from the point before the newest to the newest.
-    const std::array<CurvePoint, 4> kept = points_;
+    const std::array<PlotPoint, 4> kept = points_;
     points_ = {kept[count_ - 3], kept[count_ - 2], kept[count_ - 1], {}};
     emitSegment(true, false, out);
   }
   count_ = 0;
 }
 
-void CurveSmoother::emitSegment(bool hasBefore, bool hasAfter, std::vector<CurvePoint>& out) const {
+void CurveSmoother::emitSegment(bool hasBefore, bool hasAfter, std::vector<PlotPoint>& out) const {
   // The points: [before,] from, to[, after], packed from the front.
   const std::size_t first = hasBefore ? 1 : 0;
-  const CurvePoint from = points_[hasBefore ? 1 : 0];
-  const CurvePoint to = points_[first + 1];
-  CurvePoint before = hasBefore ? points_[0] : CurvePoint{};
-  CurvePoint after = hasAfter ? points_[first + 2] : CurvePoint{};
+  const PlotPoint from = points_[hasBefore ? 1 : 0];
+  const PlotPoint to = points_[first + 1];
+  PlotPoint before = hasBefore ? points_[0] : PlotPoint{};
+  PlotPoint after = hasAfter ? points_[first + 2] : PlotPoint{};
   // A corner, or a run's end: the curve meets the point along the straight segment.
   if (!hasBefore || turnBetween(from - before, to - from) > kCornerDegrees) {
     before = {2 * from.x - to.x, 2 * from.y - to.y};

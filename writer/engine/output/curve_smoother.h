@@ -4,14 +4,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace writer {
+#include "writer/engine/output/plot_step.h"
 
-// A point of the canvas, in canvas units.
-struct CurvePoint {
-  double x = 0;
-  double y = 0;
-  bool operator==(const CurvePoint&) const = default;
-};
+namespace writer {
 
 // Draws a smooth curve through the points of a pen-down run, as they come: a centripetal
 // Catmull-Rom spline (no loops or cusps between points), written as short segments that stray at
@@ -27,24 +22,24 @@ class CurveSmoother {
   explicit CurveSmoother(double tolerance) : tolerance_(tolerance) {}
 
   // A run begins at the point where the pen went down.
-  void begin(CurvePoint start);
+  void begin(PlotPoint start);
   bool active() const { return count_ > 0; }
   // The pen draws on to point: the points of the curve now known are appended to out (the curve
   // lags one point behind, which decides how it leaves the point before).
-  void add(CurvePoint point, std::vector<CurvePoint>& out);
+  void add(PlotPoint point, std::vector<PlotPoint>& out);
   // The run ends at its last point: the rest of the curve is appended to out.
-  void finish(std::vector<CurvePoint>& out);
+  void finish(std::vector<PlotPoint>& out);
   // The run is dropped unwritten (its lines are gone).
   void abandon() { count_ = 0; }
 
  private:
   // The curve from points_[1] to points_[2], between points_[0] and points_[3] (either may be
   // missing at the run's ends).
-  void emitSegment(bool hasBefore, bool hasAfter, std::vector<CurvePoint>& out) const;
+  void emitSegment(bool hasBefore, bool hasAfter, std::vector<PlotPoint>& out) const;
 
   double tolerance_;
   // The last points of the run: points_[count_ - 1] is the newest.
-  std::array<CurvePoint, 4> points_{};
+  std::array<PlotPoint, 4> points_{};
   std::size_t count_ = 0;
 };
 

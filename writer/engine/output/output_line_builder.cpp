@@ -98,7 +98,7 @@ bool OutputLineBuilder::valuesAreOnCanvas(const core::Value& width, const core::
 void OutputLineBuilder::addCommand(std::string_view command) {
   const auto fields = core::splitFields(command, ' ', 0, 5);
   if (!fields) return;
-  const CurvePoint before = std::exchange(current_, {layout_.realX(), layout_.realY()});
+  const PlotPoint before = std::exchange(current_, {layout_.realX(), layout_.realY()});
   if (layout_.joinedWriting() && joinsStrokes(false, before)) return;
   if (smoothing_ && target_ == &output_ && smooths(command, before)) return;
   if (!pointIsOnCanvas()) {
@@ -122,7 +122,7 @@ void OutputLineBuilder::addCommand(std::string_view command) {
 void OutputLineBuilder::drawOnPreview(bool penDown) {
   if (target_ == &held_) {
     // Held lines move the preview's pen when they are released.
-    heldPenMove_ = CurvePoint{layout_.realX(), layout_.realY()};
+    heldPenMove_ = PlotPoint{layout_.realX(), layout_.realY()};
     return;
   }
   if (penDown && layout_.realX() < 0) inkLeftOfCanvas_ = true;
@@ -137,7 +137,7 @@ void OutputLineBuilder::drawOnPreview(bool penDown) {
 // The same steps as for the text, with the masks' answers worked out once.
 void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
   if (!command.hasFields) return;
-  const CurvePoint before = std::exchange(current_, {layout_.realX(), layout_.realY()});
+  const PlotPoint before = std::exchange(current_, {layout_.realX(), layout_.realY()});
   if (layout_.joinedWriting() && joinsStrokes(true, before)) return;
   if (smoothing_ && target_ == &output_ && smooths(command.text, before)) return;
   if (!pointIsOnCanvas()) {
@@ -156,7 +156,7 @@ void OutputLineBuilder::addCommand(const core::ParsedCommand& command) {
   drawOnPreview(glyphPenDown);
 }
 
-bool OutputLineBuilder::joinsStrokes(bool parsed, CurvePoint before) {
+bool OutputLineBuilder::joinsStrokes(bool parsed, PlotPoint before) {
   const core::PenState glyphPenBefore = std::exchange(glyphPen_, layout_.penState());
   if (target_ != &held_) {
     // A stroke drawn on the paper ends: its exit is the point it reached.
@@ -231,7 +231,7 @@ bool isPlainDrawingMove(std::string_view command) {
 
 }  // namespace
 
-bool OutputLineBuilder::smooths(std::string_view command, CurvePoint before) {
+bool OutputLineBuilder::smooths(std::string_view command, PlotPoint before) {
   if (machinePen_ != core::PenState::Lowered || layout_.penState() != core::PenState::Lowered ||
       !isPlainDrawingMove(command) || !pointIsOnCanvas()) {
     finishCurve();
@@ -254,7 +254,7 @@ void OutputLineBuilder::writeCurve() {
   // canvas test reads, as the hand holds its points, so no piece of it leaves the canvas.
   const double width = settings_.canvasWidth().toReal();
   const double height = settings_.canvasHeight().toReal();
-  for (CurvePoint point : curve_) {
+  for (PlotPoint point : curve_) {
     if (!(point.x < width)) point.x = std::floor(std::nextafter(width, 0.0) * 1000) / 1000;
     point.y = std::fmin(std::fmax(point.y, 0.0), height);
     target_->appendWritten([&](core::TextBuffer& text, PlotStep& step) {

@@ -89,10 +89,10 @@ class OutputLineBuilder {
   // Joined writing, before a command is written: starts holding the lines at the end of a
   // stroke; at the pen-down after them, joins the strokes (true: the command is done) or
   // releases the lines.
-  bool joinsStrokes(bool parsed, CurvePoint before);
+  bool joinsStrokes(bool parsed, PlotPoint before);
   // Smooth curves: takes a plain drawing move of the stroke into the curve (true), or ends the
   // curve before any other command.
-  bool smooths(std::string_view command, CurvePoint before);
+  bool smooths(std::string_view command, PlotPoint before);
   // The rest of the curve, to its last point.
   void finishCurve();
   // Writes the curve's points as drawing moves and draws them on the preview.
@@ -117,15 +117,15 @@ class OutputLineBuilder {
   OutputList held_{unseen_};
   OutputList* target_ = &output_;
   core::PenState glyphPen_ = core::PenState::Raised;  // the glyph's pen before the command
-  CurvePoint current_;  // the layout's point after the command (before it, while it is read)
+  PlotPoint current_;  // the layout's point after the command (before it, while it is read)
   double exitX_ = 0;
   double exitY_ = 0;
   bool penWrittenAtExit_ = false;
-  std::optional<CurvePoint> heldPenMove_;  // where the held lines last moved the preview's pen
+  std::optional<PlotPoint> heldPenMove_;  // where the held lines last moved the preview's pen
   // Smooth curves.
   bool smoothing_ = false;
   CurveSmoother smoother_{0};
-  std::vector<CurvePoint> curve_;  // the points of the curve to write next
+  std::vector<PlotPoint> curve_;  // the points of the curve to write next
 };
 
 }  // namespace writer

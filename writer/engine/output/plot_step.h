@@ -4,6 +4,13 @@
 
 namespace writer {
 
+// A point of the canvas: X to the right, Y up.
+struct PlotPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const PlotPoint&) const = default;
+};
+
 // One G-code line as the machine takes it: the coordinates the line sets (canvas units, Y up)
 // and what it does with the pen. Made together with the line's text, from the same fields, so
 // that what is drawn from the steps is what the G-code draws.

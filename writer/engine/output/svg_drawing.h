@@ -7,13 +7,6 @@
 
 namespace writer {
 
-// A point of the canvas: X to the right, Y up.
-struct PlotPoint {
-  double x = 0;
-  double y = 0;
-  bool operator==(const PlotPoint&) const = default;
-};
-
 // The pen-down runs of a G-code program, given as its steps. The pen starts up at (0, 0). A run
 // begins where the pen goes down and takes every point the machine then moves to, until the pen
 // goes up; a move made while the pen goes down or up draws nothing, since the pen is not yet, or
