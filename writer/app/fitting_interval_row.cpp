@@ -20,6 +20,7 @@ FittingIntervalRow::FittingIntervalRow(Writer& writer, QWidget* parent)
   button_->setToolTip(
       QStringLiteral("Межстрочный интервал, при котором строки не касаются друг друга / The line "
                      "interval at which the lines do not touch"));
+  button_->setMinimumWidth(button_->sizeHint().width());  // the label wraps, the button does not
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(label_, 1);

@@ -90,24 +90,16 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
       field->setMaximumWidth(150);
     }
   }
-  edit(HandKey::Variants)->hide();  // the check box stands for it
-  variantsBox_ = new QCheckBox(caption(HandKey::Variants), this);
-  variantsBox_->setObjectName(QStringLiteral("variantsBox"));
-  variantsBox_->setChecked(readHandChoice(texts).variants);
-  edit(HandKey::Joined)->hide();  // the check box stands for it
-  joinedBox_ = new QCheckBox(caption(HandKey::Joined), this);
-  joinedBox_->setObjectName(QStringLiteral("joinedBox"));
-  joinedBox_->setToolTip(
-      QStringLiteral("Перо не поднимается там, где буквы шрифта сходятся / The pen stays down "
-                     "where the font's letters meet"));
-  joinedBox_->setChecked(readHandChoice(texts).joined);
-  edit(HandKey::Smooth)->hide();  // the check box stands for it
-  smoothBox_ = new QCheckBox(caption(HandKey::Smooth), this);
-  smoothBox_->setObjectName(QStringLiteral("smoothBox"));
-  smoothBox_->setToolTip(
-      QStringLiteral("Штрихи рисуются плавными кривыми через точки шрифта / Strokes are drawn as "
-                     "smooth curves through the font's points"));
-  smoothBox_->setChecked(readHandChoice(texts).smooth);
+  variantsBox_ = switchBox(HandKey::Variants, "variantsBox", {}, readHandChoice(texts).variants);
+  joinedBox_ = switchBox(HandKey::Joined, "joinedBox",
+                         QStringLiteral("Перо не поднимается там, где буквы шрифта сходятся / The "
+                                        "pen stays down where the font's letters meet"),
+                         readHandChoice(texts).joined);
+  smoothBox_ = switchBox(HandKey::Smooth, "smoothBox",
+                         QStringLiteral("Штрихи рисуются плавными кривыми через точки шрифта / "
+                                        "Strokes are drawn as smooth curves through the font's "
+                                        "points"),
+                         readHandChoice(texts).smooth);
   edit(HandKey::SmoothTolerance)->setPlaceholderText(QStringLiteral("0.05"));
   edit(HandKey::SmoothTolerance)->setMaximumWidth(150);
   strengthSlider_ = new QSlider(Qt::Horizontal, this);
@@ -174,22 +166,24 @@ HandDialog::HandDialog(Writer& writer, QWidget* parent)
     edit(HandKey::Strength)->setText(value == 0 ? QString() : QString::number(value / 100.0));
     refresh();
   });
-  connect(variantsBox_, &QCheckBox::toggled, this, [this](bool on) {
-    edit(HandKey::Variants)->setText(on ? QStringLiteral("1") : QStringLiteral("0"));
-    refresh();
-  });
-  connect(joinedBox_, &QCheckBox::toggled, this, [this](bool on) {
-    edit(HandKey::Joined)->setText(on ? QStringLiteral("1") : QStringLiteral("0"));
-    refresh();
-  });
-  connect(smoothBox_, &QCheckBox::toggled, this, [this](bool on) {
-    edit(HandKey::Smooth)->setText(on ? QStringLiteral("1") : QStringLiteral("0"));
-    refresh();
-  });
   connect(newSeedButton, &QPushButton::clicked, this, [this] { newSeed(); });
   connect(buttons, &QDialogButtonBox::accepted, this, &HandDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &HandDialog::reject);
   refresh();
+}
+
+// A setting of 1 (on) or 0 (off): a check box stands for its field, which stays hidden.
+QCheckBox* HandDialog::switchBox(HandKey key, const char* name, const QString& toolTip, bool on) {
+  edit(key)->hide();
+  auto* box = new QCheckBox(caption(key), this);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setToolTip(toolTip);
+  box->setChecked(on);
+  connect(box, &QCheckBox::toggled, this, [this, key](bool checked) {
+    edit(key)->setText(checked ? QStringLiteral("1") : QStringLiteral("0"));
+    refresh();
+  });
+  return box;
 }
 
 HandTexts HandDialog::texts() const {

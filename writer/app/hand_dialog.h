@@ -57,6 +57,7 @@ class HandDialog : public QDialog {
 
  private:
   QLineEdit* edit(HandKey key) const { return edits_[static_cast<std::size_t>(key)]; }
+  QCheckBox* switchBox(HandKey key, const char* name, const QString& toolTip, bool on);
   // Checks the fields; draws the sample when they can be read, else names the problem.
   void refresh();
   void newSeed();
