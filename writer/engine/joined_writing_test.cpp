@@ -177,7 +177,9 @@ TEST(JoinedWriting, ThePreviewDrawsWhatTheFileDraws) {
       return std::fabs(pixel.column - point.first) <= 1.5 &&
              std::fabs(pixel.row - point.second) <= 1.5;
     };
-    for (const auto& [from, to] : drawn(written)) {
+    for (const auto& segment : drawn(written)) {
+      const layout::Pixel from = segment.first;
+      const layout::Pixel to = segment.second;
       const bool inFile = std::any_of(drawnByFile.begin(), drawnByFile.end(), [&](const auto& s) {
         return (near(from, s.first) && near(to, s.second)) ||
                (near(from, s.second) && near(to, s.first));
