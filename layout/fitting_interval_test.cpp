@@ -7,9 +7,8 @@ namespace {
 
 // Line 0 names the font; 'A' reaches from 0 up to 21, 'g' down to -7 (a travel's Y counts too,
 // as the hand moves it alike).
-const core::GlyphTable kFont(
-    {"G0 X0 Y50 Z4|G1 Z0|G1 X0 Y60|", "G0 X0 Y0 Z4|G1 Z0|G1 X5 Y21|G0 Z4|",
-     "G0 X0 Y-7 Z4|G1 Z0|G1 X5 Y9|G0 Z4|G0 X7 Y0 Z4|"});
+const core::GlyphTable kFont({"G0 X0 Y50 Z4|G1 Z0|G1 X0 Y60|", "G0 X0 Y0 Z4|G1 Z0|G1 X5 Y21|G0 Z4|",
+                              "G0 X0 Y-7 Z4|G1 Z0|G1 X5 Y9|G0 Z4|G0 X7 Y0 Z4|"});
 
 TEST(FittingLineInterval, TakesTheFontsInkTheSizeAndTheHand) {
   EXPECT_EQ(fittingLineInterval(kFont, 1, {}), 28);
