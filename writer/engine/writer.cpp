@@ -170,8 +170,7 @@ std::string Writer::whatClosingLoses() const {
 bool Writer::saveBeforeClosing() {
   runLoop_->stopRun();
   runLoop_->saveAfterGlyph = false;
-  runLoop_->builder.releasePendingLines();
-  return runLoop_->output.unsavedCount() == 0 || runLoop_->files.saveOutput();
+  return runLoop_->output.unsavedCount() == 0 || runLoop_->saveOutput();
 }
 
 std::string Writer::whyNoCharacterFits() { return runLoop_->layout.whyNoCharacterFits(); }

@@ -162,8 +162,7 @@ bool OutputLineBuilder::joinsStrokes(bool parsed, PlotPoint before) {
     // A stroke drawn on the paper ends: its exit is the point it reached.
     if (glyphPenBefore == core::PenState::Lowered && glyphPen_ == core::PenState::Raised &&
         machinePen_ == core::PenState::Lowered) {
-      exitX_ = before.x;
-      exitY_ = before.y;
+      exit_ = before;
       penWrittenAtExit_ = penWritten_;
       target_ = &held_;
     }
@@ -179,10 +178,10 @@ bool OutputLineBuilder::joinsStrokes(bool parsed, PlotPoint before) {
   target_ = &output_;
   machinePen_ = core::PenState::Lowered;
   penWritten_ = penWrittenAtExit_;
-  layout_.joinAt(exitX_, exitY_);
+  layout_.joinAt(exit_.x, exit_.y);
   current_ = {layout_.realX(), layout_.realY()};
   // The preview's pen stayed where the stroke's last written line left it.
-  if (current_.x == exitX_ && current_.y == exitY_) return true;
+  if (current_ == exit_) return true;
   // Without the hand the letters meet within the tolerance: the pen draws the rest.
   if (smoothing_ && smoother_.active()) {
     smoother_.add(current_, curve_);

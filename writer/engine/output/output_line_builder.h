@@ -118,8 +118,7 @@ class OutputLineBuilder {
   OutputList* target_ = &output_;
   core::PenState glyphPen_ = core::PenState::Raised;  // the glyph's pen before the command
   PlotPoint current_;  // the layout's point after the command (before it, while it is read)
-  double exitX_ = 0;
-  double exitY_ = 0;
+  PlotPoint exit_;     // where the stroke before the held lines ended
   bool penWrittenAtExit_ = false;
   std::optional<PlotPoint> heldPenMove_;  // where the held lines last moved the preview's pen
   // Smooth curves.

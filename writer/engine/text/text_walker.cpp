@@ -33,14 +33,12 @@ void TextWalker::step() {
   position_ = position_ + 1;
   if (position_ > length) position_ = 0;
   if (position_ == 0) {
-    pairedBreaks_ = 0;
-    previous_ = 0;
+    resetPosition();
     listener_.textEnded();
     return;
   }
   const char character = cursor_.at(static_cast<std::size_t>(position_));
-  if (position_ == 1) pairedBreaks_ = 0;
-  if (character == '\n' && previous_ == '\r' && position_ > 1) ++pairedBreaks_;
+  if (character == '\n' && previous_ == '\r') ++pairedBreaks_;
   previous_ = character;
   content_->passed(cursor_.contentOffset());
   listener_.characterReady(std::string(1, character));

@@ -36,6 +36,7 @@ class TextWalker {
   void resetPosition() {
     position_ = 0;
     pairedBreaks_ = 0;
+    previous_ = 0;
   }
   // The file's text (its bytes up to the first NUL, UTF-8 converted) becomes the content once
   // the reader has it, which may be after this call returns; then done, when given, learns
@@ -73,7 +74,7 @@ class TextWalker {
   std::unique_ptr<TextBytes> content_ = std::make_unique<StringTextBytes>(std::string());
   std::int64_t position_ = 0;
   std::int64_t pairedBreaks_ = 0;  // the LFs up to position_ that follow a CR
-  char previous_ = 0;              // the character at position_ - 1 (0 at the start)
+  char previous_ = 0;              // the character at position_ (0 before the first)
   WalkCursor cursor_;
   // The walk text after position aheadFrom_, as far as it has been read ahead (none: -1).
   std::string ahead_;
